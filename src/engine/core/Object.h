@@ -1,0 +1,236 @@
+// Object: a scene object with a name, tag, layer, active flags, a place in the hierarchy, a
+// transform and an ordered list of components.
+//
+// Objects are owned by the runtime. Destroy marks an object and its subtree at once (Refs read as
+// null, no more updates, drawing, events or routines); OnDisable and OnDestroy run and the memory
+// is freed at the end of the frame. Until then a destroyed object still counts among its parent's
+// children, but look-ups from other objects (Find, component searches in children) skip it; an
+// object's own components stay reachable from its own teardown hooks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+
+class Scene;
+
+class Object final : public Lifetime {
+public:
+    // A new, active object in the active scene, or under a parent with an identity local placement.
+    static Object* Create(std::string name = "Object", Object* parent = nullptr);
+    // Destroys now (delay 0) or after a number of seconds of scaled game time. Null is ignored.
+    static void Destroy(Object* object, float delaySeconds = 0.0f);
+    // A deep copy of a live object's tree and components, named "<name>(Clone)", placed under the
+    // parent with the source's local placement (at the root when no parent is given).
+    static Object* Instantiate(const Object& source, Object* parent = nullptr);
+    static Object* Instantiate(const Object& source, glm::vec3 position, glm::quat rotation,
+                               Object* parent = nullptr);
+    // Keeps the object's root across scene loads.
+    static void KeepAcrossLoads(Object* object);
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // Physics and hit-test layer, 0..31. Values outside are refused with a log line.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed_; }
+    bool IsKeptAcrossLoads() const;
+    Scene* GetScene() const;
+
+    Transform& Tf() { return transform_; }
+    const Transform& Tf() const { return transform_; }
+
+    // --- hierarchy ---
+    Object* Parent() const { return parent_; }
+    // Reparents; keepWorld keeps the world placement, otherwise the local values stay as they are.
+    void SetParent(Object* parent, bool keepWorld = true);
+    Object* Root();
+    bool IsChildOf(const Object* ancestor) const;
+    size_t ChildCount() const { return children_.size(); }
+    Object* Child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    const std::vector<Object*>& Children() const { return children_; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingCount()) - 1); }
+    // A descendant by path ("Panel/Title"): at each step the first child of that name in index order.
+    Object* Find(std::string_view path) const;
+    // Depth-first search by name, this object first.
+    Object* FindDeep(std::string_view name);
+
+    // --- components ---
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetOrAddComponent();
+    // This object first, then each parent in turn.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    // This object first, then its descendants depth-first in hierarchy order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(size_t index) const {
+        return index < components_.size() ? components_[index].get() : nullptr;
+    }
+
+private:
+    friend class detail::World;
+    friend class Component;
+    friend class Transform;
+    friend class Scene;
+
+    explicit Object(std::string name);
+    ~Object();
+
+    size_t SiblingCount() const;
+    void AttachComponent(std::unique_ptr<Component> component, const std::string& typeName,
+                         Component::Cloner cloner);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const;
+    bool FoundInLookup(bool includeInactive) const { return !destroyed_ && (includeInactive || ActiveInHierarchy()); }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool building_ = false;       // inside an unfinished tree build
+    Object* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on roots only
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_{*this};
+};
+
+namespace detail {
+template <class T>
+Component* CloneComponent(const Component& source) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+        return new T(static_cast<const T&>(source));
+    } else {
+        return nullptr;
+    }
+}
+}  // namespace detail
+
+template <class T, class... Args>
+T* Object::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs T derived from engine::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    AttachComponent(std::move(component), engine::TypeName<T>(), &detail::CloneComponent<T>);
+    return raw;
+}
+
+template <class T>
+T* Object::GetComponent() const {
+    for (const auto& component : components_) {
+        if (component->destroyedAlone_) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& component : components_) {
+        if (component->destroyedAlone_) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    }
+    return out;
+}
+
+template <class T>
+T* Object::GetOrAddComponent() {
+    if (T* existing = GetComponent<T>()) return existing;
+    return AddComponent<T>();
+}
+
+template <class T>
+T* Object::GetComponentInParent(bool includeInactive) const {
+    for (const Object* object = this; object; object = object->parent_) {
+        if (!includeInactive && !object->ActiveInHierarchy()) continue;
+        if (T* match = object->GetComponent<T>()) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+    if (includeInactive || ActiveInHierarchy()) {
+        if (T* match = GetComponent<T>()) return match;
+    }
+    for (const Object* child : children_) {
+        if (!child->FoundInLookup(includeInactive)) continue;
+        if (T* match = child->GetComponentInChildren<T>(includeInactive)) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+void Object::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const {
+    if (!first && !FoundInLookup(includeInactive)) return;
+    if (includeInactive || ActiveInHierarchy()) {
+        for (const auto& component : components_) {
+            if (component->destroyedAlone_) continue;
+            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        }
+    }
+    for (const Object* child : children_) child->CollectInChildren(out, includeInactive, false);
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, true);
+    return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+
+}  // namespace engine

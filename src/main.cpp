@@ -1,0 +1,123 @@
+// The deepvault executable: parses the command line and runs the engine with the game's scenes.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+#ifndef DEEPVAULT_VERSION
+#define DEEPVAULT_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: deepvault [options]\n"
+    "  --headless      run without a window: null backends and a fixed 1/60 s step\n"
+    "  --frames N      stop after N frames\n"
+    "  --report        when the run ends, print one line of JSON (scene, frames, wall and CPU time)\n"
+    "  --seed S        fix every clock-based random seed to S\n"
+    "  --version       print the version and exit\n"
+    "  --help          print this text and exit\n";
+
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    bool report = false;
+    std::optional<uint32_t> seed;
+};
+
+bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    std::string copy(text);
+    errno = 0;
+    long long value = std::strtoll(copy.c_str(), &end, 10);
+    if (errno != 0 || end != copy.c_str() + copy.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+int UsageError(const std::string& message) {
+    std::cerr << "deepvault: " << message << "\n" << kUsage;
+    return 2;
+}
+
+double CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)name;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "deepvault " << DEEPVAULT_VERSION << "\n";
+            return 0;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--report") {
+            options.report = true;
+        } else if (arg == "--frames") {
+            auto text = value(arg);
+            int64_t frames = 0;
+            if (!text || !ParseInteger(*text, 0, INT64_MAX, frames)) return UsageError("--frames needs a count");
+            options.frames = frames;
+        } else if (arg == "--seed") {
+            auto text = value(arg);
+            int64_t seed = 0;
+            if (!text || !ParseInteger(*text, 0, UINT32_MAX, seed)) return UsageError("--seed needs a number 0..4294967295");
+            options.seed = static_cast<uint32_t>(seed);
+        } else {
+            return UsageError("unknown option: " + std::string(arg));
+        }
+    }
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine::Runtime::InstallSignalHandlers();
+
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.headless = options.headless;
+    if (!options.headless) {
+        engine::Log::Warning("the window backend is not built yet: running without a window (Ctrl+C quits)");
+    }
+    engine::Runtime runtime(std::move(runtimeOptions));
+    runtime.Start(0);
+    int64_t frames = runtime.Run(options.frames);
+
+    if (options.report) {
+        const engine::Scene* scene = runtime.Scenes().Active();
+        nlohmann::ordered_json report;
+        report["scene"] = scene ? scene->Name() : std::string();
+        report["buildIndex"] = scene ? scene->BuildIndex() : -1;
+        report["frames"] = frames;
+        report["wallMs"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        report["cpuMs"] = CpuMilliseconds();
+        report["exceptions"] = runtime.ExceptionCount();
+        std::cout << report.dump() << std::endl;
+    }
+    return 0;
+}
