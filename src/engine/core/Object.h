@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -38,6 +39,12 @@ public:
                                Object* parent = nullptr);
     // Keeps the object's root across scene loads.
     static void KeepAcrossLoads(Object* object);
+    // The first T, in creation order, on an active object in the loaded scenes (the objects of a
+    // scene being built are found before their creation hooks have run).
+    template <class T>
+    static T* FindFirstOfType();
+    template <class T>
+    static std::vector<T*> FindAllOfType(bool includeInactive = false);
 
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -213,6 +220,26 @@ template <class T>
 std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, true);
+    return out;
+}
+
+template <class T>
+T* Object::FindFirstOfType() {
+    for (Component* component : detail::World::Get().Components()) {
+        if (!component || component->IsDestroyed() || !component->Owner()->ActiveInHierarchy()) continue;
+        if (auto* match = dynamic_cast<T*>(component)) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::FindAllOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (Component* component : detail::World::Get().Components()) {
+        if (!component || component->IsDestroyed()) continue;
+        if (!includeInactive && !component->Owner()->ActiveInHierarchy()) continue;
+        if (auto* match = dynamic_cast<T*>(component)) out.push_back(match);
+    }
     return out;
 }
 

@@ -111,32 +111,33 @@ void Scheduler::Finish(RoutineState& state) {
 }
 
 bool Scheduler::Ready(RoutineState& state) {
+    const TimeState& time = Time();
+    const bool laterFrame = time.frame > state.waitFrame;
+    bool due = false;
+    switch (state.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: due = laterFrame; break;
+        case WaitKind::ScaledUntil: due = laterFrame && time.elapsed + kTimeSlack >= state.deadline; break;
+        case WaitKind::RealUntil: due = laterFrame && time.real + kTimeSlack >= state.deadline; break;
+        case WaitKind::Predicate: due = laterFrame; break;
+        case WaitKind::Routine: due = !state.awaited || state.awaited->Ended(); break;
+        case WaitKind::EndOfFrame:
+        case WaitKind::FixedStep: return false;  // resumed by their own steps
+    }
+    if (!due) return false;
+    // The owner's liveness is checked only for routines that would run: most entries are not due.
     if (state.hasOwner && !state.ownerLife) {
         Stop(state);
         return false;
     }
-    const TimeState& time = Time();
-    const bool laterFrame = time.frame > state.waitFrame;
-    switch (state.wait) {
-        case WaitKind::None:
-        case WaitKind::NextFrame: return laterFrame;
-        case WaitKind::ScaledUntil: return laterFrame && time.elapsed + kTimeSlack >= state.deadline;
-        case WaitKind::RealUntil: return laterFrame && time.real + kTimeSlack >= state.deadline;
-        case WaitKind::Predicate: {
-            if (!laterFrame) return false;
-            try {
-                return state.predicate() == state.predicateValue;
-            } catch (...) {
-                runtime_.ReportException(state.name + " (routine wait)", std::current_exception());
-                Stop(state);
-                return false;
-            }
-        }
-        case WaitKind::Routine: return !state.awaited || state.awaited->Ended();
-        case WaitKind::EndOfFrame:
-        case WaitKind::FixedStep: return false;  // resumed by their own steps
+    if (state.wait != WaitKind::Predicate) return true;
+    try {
+        return state.predicate() == state.predicateValue;
+    } catch (...) {
+        runtime_.ReportException(state.name + " (routine wait)", std::current_exception());
+        Stop(state);
+        return false;
     }
-    return false;
 }
 
 void Scheduler::Resume(RoutineState& state) {
