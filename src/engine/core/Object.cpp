@@ -33,7 +33,8 @@ void Object::Destroy(Object* object, float delaySeconds) {
 
 Object* Object::Instantiate(const Object& source, Object* parent) {
     Object* copy = detail::World::Get().Clone(source, parent);
-    if (copy) copy->name_ = source.name_ + "(Clone)";
+    // A copy of a template keeps the template's name; a copy of a live object is marked.
+    if (copy && !source.prototype_) copy->name_ = source.name_ + "(Clone)";
     return copy;
 }
 
@@ -54,7 +55,7 @@ void Object::KeepAcrossLoads(Object* object) {
 
 bool Object::IsKeptAcrossLoads() const {
     Scene* scene = GetScene();
-    return scene && scene->BuildIndex() < 0;
+    return scene && scene == detail::World::Get().PersistentScene();
 }
 
 Scene* Object::GetScene() const {

@@ -131,6 +131,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool building_ = false;       // inside an unfinished tree build
+    bool prototype_ = false;      // a template's prototype: never live
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<Object*> children_;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/routine/Scheduler.h"
 
@@ -52,12 +53,15 @@ Runtime::Runtime(RuntimeOptions options) : headless_(options.headless), clock_(s
     scheduler_ = std::make_unique<detail::Scheduler>(*this);
     world_ = std::make_unique<detail::World>(*this, *scheduler_);
     scenes_ = std::make_unique<SceneManager>(*world_);
+    templates_ = std::make_unique<Templates>(*world_);
 }
 
 Runtime::~Runtime() {
     // Everything still alive is destroyed with its hooks, then routines and the rest go.
     scenes_->UnloadAll();
+    templates_->Clear();
     scheduler_->Clear();
+    templates_.reset();
     scenes_.reset();
     world_.reset();
     scheduler_.reset();

@@ -37,6 +37,7 @@
 namespace engine {
 
 class SceneManager;
+class Templates;
 class Object;
 
 namespace detail {
@@ -76,6 +77,7 @@ public:
     FrameClock& Clock() { return *clock_; }
     TimeState& TimeData() { return time_; }
     SceneManager& Scenes() { return *scenes_; }
+    Templates& TemplateStore() { return *templates_; }
     detail::World& World() { return *world_; }
     detail::Scheduler& Routines() { return *scheduler_; }
 
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<detail::Scheduler> scheduler_;
     std::unique_ptr<detail::World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Templates> templates_;
     struct SystemEntry {
         int order;
         FrameSystem* system;

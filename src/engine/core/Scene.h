@@ -37,6 +37,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class Templates;
     friend class detail::World;
     friend class Object;
     std::string name_;

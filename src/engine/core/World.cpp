@@ -49,6 +49,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
         object->scene_ = scene;
         scene->roots_.push_back(object);
     }
+    if (prototypeDepth_ > 0) object->prototype_ = true;
     if (buildDepth_ > 0) {
         object->building_ = true;
         if (!parent || !parent->building_) builtRoots_.push_back(object);
@@ -57,6 +58,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
 }
 
 void World::OnComponentAdded(Component& component) {
+    if (component.owner_->prototype_) return;
     component.sequence_ = components_.size();
     components_.push_back(&component);
     Object& object = *component.owner_;

@@ -54,6 +54,9 @@ public:
     void BeginBuild();
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
+    // Template prototypes: their components never run hooks, update or show up in searches.
+    void BeginPrototypes() { ++prototypeDepth_; }
+    void EndPrototypes() { --prototypeDepth_; }
 
     Object* Clone(const Object& source, Object* parent);
 
@@ -98,6 +101,7 @@ private:
     std::vector<Component*> destroyComponentQueue_;
     std::vector<Ref<Object>> builtRoots_;
     int buildDepth_ = 0;
+    int prototypeDepth_ = 0;
     size_t objectCount_ = 0;
 };
 
