@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -98,6 +100,11 @@ int main(int argc, char** argv) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Runtime::InstallSignalHandlers();
+    // The log also goes to a file in the data folder, so a player's report can carry it.
+    auto fileLog = std::make_shared<engine::FileLogSink>((engine::DataFolder::Path() / "deepvault.log").string());
+    if (fileLog->IsOpen()) engine::Log::AddSink(fileLog);
+    if (options.seed) engine::Random::FixSeeds(*options.seed);
+    engine::Random::Seed(engine::Random::ClockSeed());
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options.headless;

@@ -9,6 +9,7 @@
 
 #include "engine/base/DataFolder.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace engine::testing {
 namespace {
@@ -24,6 +25,22 @@ std::filesystem::path MakeTempDir() {
     return path;
 }
 
+// Lets the injected device clock follow the frames, so that wall-clock driven code sees time pass.
+class DeviceClockAdvance : public FrameSystem {
+public:
+    explicit DeviceClockAdvance(FixedDeviceClock& device) : device_(device) {}
+    void Step(FramePhase) override {
+        carryMs_ += Time::UnscaledDelta() * 1000.0;
+        const auto whole = static_cast<int64_t>(carryMs_);
+        carryMs_ -= static_cast<double>(whole);
+        if (whole > 0) device_.AdvanceMs(whole);
+    }
+
+private:
+    FixedDeviceClock& device_;
+    double carryMs_ = 0;
+};
+
 }  // namespace
 
 Harness::Harness() : Harness(HarnessOptions{}) {}
@@ -34,6 +51,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     Log::SetSinks({log_});
     dataDir_ = MakeTempDir();
     DataFolder::SetOverride(dataDir_);
+    previousRandom_ = Random::SetGlobal(std::make_unique<RandomGenerator>(options_.seed));
+    Random::FixSeeds(options_.seed);
+    auto device = std::make_unique<FixedDeviceClock>(options_.utcNowMs, options_.utcOffsetSeconds);
+    device_ = device.get();
+    previousDevice_ = DeviceClock::Set(std::move(device));
 
     RuntimeOptions runtimeOptions;
     runtimeOptions.headless = true;
@@ -45,12 +67,20 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
         exceptions_.push_back(where + ": " + what);
         if (!expectExceptions_) ADD_FAILURE() << "unexpected exception in " << where << ": " << what;
     });
+    if (options_.deviceClockFollowsFrames) {
+        deviceAdvance_ = std::make_unique<DeviceClockAdvance>(*device_);
+        runtime_->AddSystem(FramePhase::Clock, deviceAdvance_.get());
+    }
     if (options_.scenes) options_.scenes(runtime_->Scenes());
     if (options_.start) runtime_->Start(options_.firstScene);
 }
 
 Harness::~Harness() {
     runtime_.reset();
+    deviceAdvance_.reset();
+    DeviceClock::Set(std::move(previousDevice_));
+    Random::SetGlobal(std::move(previousRandom_));
+    Random::UnfixSeeds();
     if (::testing::Test::HasFailure()) {
         for (const LogLine& line : log_->Lines()) {
             std::fprintf(stderr, "  log [%s] %s%s%s\n", ToString(line.level), line.message.c_str(),

@@ -1,5 +1,5 @@
-// The headless test harness: a runtime with null backends and a fixed step, a captured log and a
-// temporary data folder. An exception from a hook, routine or callback fails the test unless the
+// The headless test harness: a runtime with null backends and a fixed step, a seeded random
+// generator, an injected device clock, a captured log and a temporary data folder. An exception from a hook, routine or callback fails the test unless the
 // test says it expects one.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Runtime.h"
 
@@ -19,6 +21,11 @@ struct HarnessOptions {
     double step = 1.0 / 60.0;  // seconds per frame
     bool start = true;         // build the first scene at once
     int firstScene = 0;
+    uint32_t seed = 12345;  // the global generator's seed and every clock-based seed
+    // The injected device clock: 2024-03-06 03:00:00 UTC, in UTC; it moves with the frames.
+    int64_t utcNowMs = 1709694000000;
+    int64_t utcOffsetSeconds = 0;
+    bool deviceClockFollowsFrames = true;
     // Registers scenes before the first one is built.
     std::function<void(SceneManager&)> scenes;
 };
@@ -33,6 +40,7 @@ public:
 
     Runtime& GetRuntime() { return *runtime_; }
     FixedFrameClock& Clock() { return *clock_; }
+    FixedDeviceClock& Device() { return *device_; }
     CaptureLogSink& LogLines() { return *log_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
@@ -50,6 +58,10 @@ public:
 private:
     HarnessOptions options_;
     FixedFrameClock* clock_ = nullptr;
+    FixedDeviceClock* device_ = nullptr;
+    std::unique_ptr<DeviceClock> previousDevice_;
+    std::unique_ptr<RandomGenerator> previousRandom_;
+    std::unique_ptr<FrameSystem> deviceAdvance_;
     std::shared_ptr<CaptureLogSink> log_;
     std::vector<std::shared_ptr<LogSink>> previousSinks_;
     std::filesystem::path dataDir_;

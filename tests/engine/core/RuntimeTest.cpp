@@ -5,6 +5,8 @@
 
 #include <thread>
 
+#include "engine/base/Random.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -147,6 +149,32 @@ TEST(RuntimeTest, RunStopsAfterTheGivenFramesAndQuits) {
     EXPECT_EQ(harness.GetRuntime().Run(12), 12);
     EXPECT_EQ(Time::Frame(), 12);
     EXPECT_EQ(hooks->quits, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(HarnessTest, SeedAndDeviceClockAreFixedAndTheClockFollowsFrames) {
+    float first, second;
+    int64_t start;
+    {
+        testing::Harness harness;
+        first = Random::Value();
+        start = DeviceClock::Get().UtcNowMs();
+        EXPECT_EQ(Random::ClockSeed(), 12345u);
+        harness.StepFrames(60);
+        EXPECT_NEAR(static_cast<double>(DeviceClock::Get().UtcNowMs() - start), 1000.0, 1.0);
+    }
+    {
+        testing::Harness harness;
+        second = Random::Value();
+        EXPECT_EQ(DeviceClock::Get().UtcNowMs(), start);
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(Random::FixedSeed().has_value());
 }
 
 }  // namespace
