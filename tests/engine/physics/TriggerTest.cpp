@@ -1,0 +1,308 @@
+// Trigger enter and exit: teleports, pooled re-activation, several colliders on one object,
+// deactivation, destruction, order, time scale 0 and callbacks that change the world.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/testing/Harness.h"
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+std::vector<std::string> Names(const std::vector<Collider*>& found) {
+    std::vector<std::string> names;
+    for (const Collider* collider : found)
+        names.push_back(collider->Owner()->Name());
+    return names;
+}
+
+std::string Label(const Collider& collider) {
+    std::string label = collider.Owner()->Name();
+    if (dynamic_cast<const CircleCollider*>(&collider)) label += "/circle";
+    return label;
+}
+
+// Writes "<own object> enter <other>" and "... exit ..." lines.
+struct Ear : Component, TriggerListener {
+    explicit Ear(Journal* j) : journal(j) {}
+    void OnTriggerEnter(Collider& other) override {
+        journal->push_back(Owner()->Name() + " enter " + Label(other));
+    }
+    void OnTriggerExit(Collider& other) override {
+        journal->push_back(Owner()->Name() + " exit " + Label(other));
+    }
+    Journal* journal;
+};
+
+class Triggers : public ::testing::Test {
+protected:
+    Object* Zone(const std::string& name, glm::vec2 center, glm::vec2 size = {2, 2}) {
+        Object* zone = Object::Create(name);
+        zone->Tf().SetPosition(glm::vec3(center, 0));
+        zone->AddComponent<BoxCollider>(size, glm::vec2(0), true);
+        zone->AddComponent<Ear>(&journal);
+        return zone;
+    }
+    Object* Unit(const std::string& name, glm::vec2 at) {
+        Object* unit = Object::Create(name);
+        unit->Tf().SetPosition(glm::vec3(at, 0));
+        unit->AddComponent<BoxCollider>(glm::vec2(0.5f, 0.5f));
+        unit->AddComponent<Ear>(&journal);
+        return unit;
+    }
+    // The lines written by the next frame.
+    Journal Step(int frames = 1) {
+        journal.clear();
+        h.StepFrames(frames);
+        return journal;
+    }
+    static void Place(Object* object, glm::vec2 at) { object->Tf().SetPosition(glm::vec3(at, 0)); }
+
+    testing::Harness h;
+    Journal journal;
+};
+
+TEST_F(Triggers, EnterOnceAfterATeleportAndExitOnceWhenLeaving) {
+    Object* zone = Zone("Zone", {0, 0});
+    Object* unit = Unit("Unit", {10, 0});
+    EXPECT_EQ(Step(), Journal{});
+    Place(unit, {0.5f, 0});
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+    Place(unit, {-0.5f, 0.2f});
+    EXPECT_EQ(Step(10), Journal{}) << "staying inside sends nothing more";
+    Place(unit, {10, 0});
+    EXPECT_EQ(Step(), (Journal{"Zone exit Unit", "Unit exit Zone"}));
+    EXPECT_EQ(Step(5), Journal{});
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 0u);
+    (void)zone;
+}
+
+TEST_F(Triggers, ATeleportFromOneZoneToAnotherExitsBeforeItEnters) {
+    Zone("Left", {-5, 0});
+    Zone("Right", {5, 0});
+    Object* unit = Unit("Unit", {-5, 0});
+    EXPECT_EQ(Step(), (Journal{"Left enter Unit", "Unit enter Left"}));
+    Place(unit, {5, 0});
+    EXPECT_EQ(Step(), (Journal{"Left exit Unit", "Unit exit Left", "Right enter Unit", "Unit enter Right"}));
+}
+
+TEST_F(Triggers, PairsAreReportedInRegistrationOrder) {
+    Object* unit = Unit("Unit", {10, 0});
+    Zone("Z1", {0.5f, 0});
+    Zone("Z2", {0, 0});  // further left: met first along x, reported second
+    Step();
+    Place(unit, {0.2f, 0});
+    // The unit was registered first, so for each pair it hears first.
+    EXPECT_EQ(Step(), (Journal{"Unit enter Z1", "Z1 enter Unit", "Unit enter Z2", "Z2 enter Unit"}));
+}
+
+TEST_F(Triggers, APooledObjectActivatedInsideAZoneEntersAgain) {
+    Zone("Zone", {0, 0});
+    Object* unit = Unit("Unit", {0, 0});
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+
+    // Back to the pool: the zone hears the exit, the inactive unit hears nothing.
+    unit->SetActive(false);
+    EXPECT_EQ(Step(), (Journal{"Zone exit Unit"}));
+    EXPECT_EQ(Step(3), Journal{});
+    // Out of the pool inside the zone.
+    unit->SetActive(true);
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+
+    // Recycled and taken again between two steps: the old stay ends and a new one begins.
+    unit->SetActive(false);
+    unit->SetActive(true);
+    EXPECT_EQ(Step(), (Journal{"Zone exit Unit", "Unit exit Zone", "Zone enter Unit", "Unit enter Zone"}));
+
+    // Moved while in the pool to another place, then taken out there.
+    unit->SetActive(false);
+    Place(unit, {10, 0});
+    unit->SetActive(true);
+    EXPECT_EQ(Step(), (Journal{"Zone exit Unit", "Unit exit Zone"}));
+}
+
+TEST_F(Triggers, EachColliderOfAnObjectEntersOnItsOwn) {
+    Zone("Zone", {0, 0});
+    Object* unit = Unit("Unit", {10, 0});
+    unit->AddComponent<CircleCollider>(0.3f, glm::vec2(0.5f, 0));
+    Step();
+    Place(unit, {0, 0});
+    EXPECT_EQ(Step(),
+              (Journal{"Zone enter Unit", "Unit enter Zone", "Zone enter Unit/circle", "Unit enter Zone"}));
+    // Only the circle leaves.
+    Place(unit, {1.1f, 0});
+    EXPECT_EQ(Step(), (Journal{"Zone exit Unit/circle", "Unit exit Zone"}));
+    Place(unit, {10, 0});
+    EXPECT_EQ(Step(), (Journal{"Zone exit Unit", "Unit exit Zone"}));
+}
+
+TEST_F(Triggers, ADeactivatedZoneIsLeftAndEnteredAgainWhenBack) {
+    Object* zone = Zone("Zone", {0, 0});
+    Unit("Unit", {0, 0});
+    Step();
+    zone->SetActive(false);
+    EXPECT_EQ(Step(), (Journal{"Unit exit Zone"}));
+    zone->SetActive(true);
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+}
+
+TEST_F(Triggers, DisabledCollidersAndListenersTakeNoPart) {
+    Object* zone = Zone("Zone", {0, 0});
+    Object* unit = Unit("Unit", {0, 0});
+    auto* box = unit->GetComponent<BoxCollider>();
+    box->SetEnabled(false);
+    EXPECT_EQ(Step(), Journal{});
+    box->SetEnabled(true);
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+    // A disabled listener hears nothing; the collider still takes part.
+    zone->GetComponent<Ear>()->SetEnabled(false);
+    Place(unit, {10, 0});
+    EXPECT_EQ(Step(), (Journal{"Unit exit Zone"}));
+}
+
+TEST_F(Triggers, OnlyPairsWithATriggerAndOfTwoObjectsCount) {
+    Object* a = Unit("A", {0, 0});
+    Unit("B", {0.1f, 0});                                               // two solids overlapping
+    a->AddComponent<BoxCollider>(glm::vec2(3, 3), glm::vec2(0), true);  // a trigger over its own solid
+    // A's trigger meets B's solid (registered before the trigger, so B hears first) and not A's own.
+    EXPECT_EQ(Step(), (Journal{"B enter A", "A enter B"}));
+    Object* c = Zone("C", {10, 0});
+    Zone("D", {10.5f, 0});
+    EXPECT_EQ(Step(), (Journal{"C enter D", "D enter C"})) << "triggers meet triggers";
+    (void)c;
+}
+
+TEST_F(Triggers, ADestroyedColliderGivesItsExitBeforeItIsFreed) {
+    Zone("Zone", {0, 0});
+    Object* early = Unit("Early", {0, 0});
+    Step();
+    // Destroyed before the physics step of the frame: the exit comes in that step.
+    Object::Destroy(early);
+    EXPECT_EQ(Step(), (Journal{"Zone exit Early"}));
+
+    // Destroyed after the physics step: the exit comes at the end of that frame.
+    struct LateDestroyer : Component {
+        Object* target = nullptr;
+        void OnLateUpdate() override {
+            if (target) Object::Destroy(target);
+            target = nullptr;
+        }
+    };
+    // The exit comes before the destroyed object's own teardown hooks, so the zone still finds it whole.
+    struct Limb : Component {
+        bool down = false;
+        void OnDisable() override { down = true; }
+    };
+    struct Inspector : Component, TriggerListener {
+        Journal* journal = nullptr;
+        void OnTriggerExit(Collider& other) override {
+            Limb* limb = other.Owner()->GetComponent<Limb>();
+            journal->push_back(limb && !limb->down ? "whole" : "torn down");
+        }
+    };
+    Object* late = Unit("Late", {0, 0});
+    late->AddComponent<Limb>();
+    Object* sensor = Object::Create("Sensor");
+    sensor->AddComponent<BoxCollider>(glm::vec2(2, 2), glm::vec2(0), true);
+    sensor->AddComponent<Inspector>()->journal = &journal;
+    Step();
+    Object::Create("Destroyer")->AddComponent<LateDestroyer>()->target = late;
+    EXPECT_EQ(Step(), (Journal{"Zone exit Late", "whole"}));
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 1u) << "only the zone and the sensor still overlap";
+    EXPECT_EQ(Step(3), Journal{});
+}
+
+TEST_F(Triggers, CallbacksMayDestroyAndMoveWhatTheyTouch) {
+    struct Trap : Component, TriggerListener {
+        void OnTriggerEnter(Collider& other) override { Object::Destroy(other.Owner()); }
+    };
+    Object* zone = Zone("Zone", {0, 0});
+    zone->AddComponent<Trap>();
+    Object* unit = Unit("Unit", {10, 0});
+    Step();
+    Place(unit, {0, 0});
+    // The zone's own listener hears first, then the trap destroys the unit, so the unit's side
+    // hears nothing; the zone hears the exit at the end of the frame.
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Zone exit Unit"}));
+    EXPECT_EQ(Physics::OverlapPointAll({0, 0}).size(), 1u);
+}
+
+TEST_F(Triggers, NothingChangesAtTimeScaleZero) {
+    Zone("Zone", {0, 0});
+    Object* unit = Unit("Unit", {10, 0});
+    Step();
+    Time::SetScale(0.0f);
+    Place(unit, {0, 0});
+    EXPECT_EQ(Step(5), Journal{});
+    Time::SetScale(1.0f);
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+}
+
+TEST_F(Triggers, AThrowingListenerIsReportedAndTheOthersStillHear) {
+    struct Thrower : Component, TriggerListener {
+        void OnTriggerEnter(Collider&) override { throw std::runtime_error("listener failed"); }
+    };
+    Object* zone = Object::Create("Zone");
+    zone->AddComponent<BoxCollider>(glm::vec2(2, 2), glm::vec2(0), true);
+    zone->AddComponent<Thrower>();
+    zone->AddComponent<Ear>(&journal);
+    Unit("Unit", {0, 0});
+    h.ExpectExceptions();
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+    ASSERT_EQ(h.Exceptions().size(), 1u);
+    EXPECT_NE(h.Exceptions()[0].find("OnTriggerEnter"), std::string::npos);
+}
+
+TEST(TriggersAcrossScenes, AZoneKeptAcrossLoadsHearsTheExitOfUnloadedObjects) {
+    Journal journal;
+    testing::HarnessOptions options;
+    options.scenes = [&](SceneManager& scenes) {
+        scenes.Register(0, "First", [&](Scene&) {
+            Object* unit = Object::Create("Unit");
+            unit->AddComponent<BoxCollider>(glm::vec2(0.5f, 0.5f));
+        });
+        scenes.Register(1, "Second", [](Scene&) {});
+    };
+    testing::Harness h(options);
+    Object* zone = Object::Create("Zone");
+    zone->AddComponent<BoxCollider>(glm::vec2(2, 2), glm::vec2(0), true);
+    zone->AddComponent<Ear>(&journal);
+    Object::KeepAcrossLoads(zone);
+    h.StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"Zone enter Unit"}));
+    journal.clear();
+    SceneManager::Get().Load(1);
+    h.StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"Zone exit Unit"}));
+}
+
+TEST(PhysicsWorldLife, ARebuiltWorldPicksUpWhatTakesPart) {
+    testing::Harness h;
+    Object* a = Object::Create("A");
+    a->AddComponent<BoxCollider>(glm::vec2(1, 1));
+    ASSERT_NE(PhysicsWorld::TryGet(), nullptr);
+    Object* host = nullptr;
+    for (Object* root : SceneManager::Get().Persistent().Roots()) {
+        if (root->Name() == "PhysicsWorld") host = root;
+    }
+    ASSERT_NE(host, nullptr) << "the world lives on an object kept across loads";
+    Object::Destroy(host);
+    h.StepFrames(1);
+    EXPECT_EQ(PhysicsWorld::TryGet(), nullptr);
+    Object::Create("B")->AddComponent<BoxCollider>(glm::vec2(1, 1));
+    EXPECT_EQ(Names(Physics::OverlapPointAll({0, 0})), (std::vector<std::string>{"A", "B"}));
+}
+
+}  // namespace
+}  // namespace engine
