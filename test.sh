@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and runs every test.
-#   ./test.sh              the optimised build
+#   ./test.sh              the optimised build, then the fuzz targets
 #   ./test.sh --sanitize   the address and undefined-behaviour sanitizer build
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,3 +20,12 @@ jobs=$(nproc)
 cmake --preset "$preset" -DDEEPVAULT_WERROR=ON >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
+
+# The clang build, in the default run only: the libFuzzer targets run a fixed number of inputs from
+# their seed corpora (tests/fuzz/corpus*), where any crash, leak or undefined behaviour fails the run;
+# and the routine tests run once more as clang compiles coroutines (GCC 12 has coroutine bugs).
+if [ "$preset" = default ]; then
+    cmake --preset fuzz -DDEEPVAULT_WERROR=ON >/dev/null
+    cmake --build --preset fuzz -j "$jobs" --target deepvault_json_fuzz deepvault_text_fuzz deepvault_engine_tests
+    ctest --preset fuzz -R '^(fuzz\.|RoutineTest\.|GlobalRoutineTest\.|TimedCallTest\.)' -j "$jobs"
+fi

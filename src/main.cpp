@@ -14,8 +14,17 @@
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/Http.h"
+#include "engine/io/HttpCurl.h"
+#include "engine/io/LinkOpener.h"
+#include "engine/io/LinkOpenerDesktop.h"
+#include "engine/io/LinkRecorder.h"
+#include "engine/io/Preferences.h"
 
 #ifndef DEEPVAULT_VERSION
 #define DEEPVAULT_VERSION "0.0.0"
@@ -111,9 +120,25 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         engine::Log::Warning("the window backend is not built yet: running without a window (Ctrl+C quits)");
     }
+    engine::DeviceInfo::SetAppVersion(DEEPVAULT_VERSION);
     engine::Runtime runtime(std::move(runtimeOptions));
+
+    // Devices and services are chosen here, once: null ones for a headless run.
+    engine::AudioSystem audio(runtime, engine::CreateAudioBackend(options.headless ? engine::AudioDevice::Null
+                                                                                   : engine::AudioDevice::Sdl));
+    engine::HttpCurl http(runtime);
+    engine::Http::SetCurrent(&http);
+    std::unique_ptr<engine::LinkOpener> links;
+    if (options.headless) {
+        links = std::make_unique<engine::LinkRecorder>();
+    } else {
+        links = std::make_unique<engine::LinkOpenerDesktop>();
+    }
+    engine::LinkOpener::SetCurrent(links.get());
+
     runtime.Start(0);
     int64_t frames = runtime.Run(options.frames);
+    engine::Preferences::SaveDefaultIfChanged();
 
     if (options.report) {
         const engine::Scene* scene = runtime.Scenes().Active();
@@ -126,5 +151,7 @@ int main(int argc, char** argv) {
         report["exceptions"] = runtime.ExceptionCount();
         std::cout << report.dump() << std::endl;
     }
+    engine::LinkOpener::SetCurrent(nullptr);
+    engine::Http::SetCurrent(nullptr);
     return 0;
 }

@@ -6,7 +6,7 @@ DEEPVAULT_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     zlib1g-dev libssl-dev
     clang libclang-rt-14-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
     nlohmann-json3-dev libcurl4-openssl-dev libglm-dev
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-cjk tzdata
