@@ -25,6 +25,7 @@
 #include "engine/io/LinkOpenerDesktop.h"
 #include "engine/io/LinkRecorder.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/View.h"
 
 #ifndef DEEPVAULT_VERSION
 #define DEEPVAULT_VERSION "0.0.0"
@@ -38,6 +39,8 @@ constexpr const char* kUsage =
     "  --frames N      stop after N frames\n"
     "  --report        when the run ends, print one line of JSON (scene, frames, wall and CPU time)\n"
     "  --seed S        fix every clock-based random seed to S\n"
+    "  --screenshot F  when the run ends, write the last frame to the PNG file F (works headless;\n"
+    "                  without --frames the run is 2 frames long)\n"
     "  --version       print the version and exit\n"
     "  --help          print this text and exit\n";
 
@@ -46,6 +49,7 @@ struct Options {
     std::optional<int64_t> frames;
     bool report = false;
     std::optional<uint32_t> seed;
+    std::optional<std::string> screenshot;
 };
 
 bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& out) {
@@ -102,6 +106,10 @@ int main(int argc, char** argv) {
             int64_t seed = 0;
             if (!text || !ParseInteger(*text, 0, UINT32_MAX, seed)) return UsageError("--seed needs a number 0..4294967295");
             options.seed = static_cast<uint32_t>(seed);
+        } else if (arg == "--screenshot") {
+            auto text = value(arg);
+            if (!text || text->empty()) return UsageError("--screenshot needs a file name");
+            options.screenshot = std::string(*text);
         } else {
             return UsageError("unknown option: " + std::string(arg));
         }
@@ -117,11 +125,22 @@ int main(int argc, char** argv) {
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options.headless;
-    if (!options.headless) {
-        engine::Log::Warning("the window backend is not built yet: running without a window (Ctrl+C quits)");
-    }
     engine::DeviceInfo::SetAppVersion(DEEPVAULT_VERSION);
     engine::Runtime runtime(std::move(runtimeOptions));
+
+    engine::ViewOptions viewOptions;
+    viewOptions.backend = options.headless ? engine::ViewBackend::Null : engine::ViewBackend::Window;
+    viewOptions.sortingLayers = {"Default",   "Background", "WorldObject",       "TrapBack", "Monster",
+                                 "TrapFront", "Platforms",  "FxBack",            "InteractiveObject",
+                                 "FxFront",   "HUDFx",      "ForeGround",        "UI_0",     "UI_1",
+                                 "UI_2",      "UI_3",       "UI_4",              "UI_5",     "UI_6"};
+    std::unique_ptr<engine::View> view;
+    try {
+        view = engine::View::Create(runtime, std::move(viewOptions));
+    } catch (const std::exception& e) {
+        std::cerr << "deepvault: " << e.what() << "\n";
+        return 1;
+    }
 
     // Devices and services are chosen here, once: null ones for a headless run.
     engine::AudioSystem audio(runtime, engine::CreateAudioBackend(options.headless ? engine::AudioDevice::Null
@@ -137,8 +156,15 @@ int main(int argc, char** argv) {
     engine::LinkOpener::SetCurrent(links.get());
 
     runtime.Start(0);
-    int64_t frames = runtime.Run(options.frames);
+    std::optional<int64_t> frameLimit = options.frames;
+    if (options.screenshot && !frameLimit) frameLimit = 2;
+    int64_t frames = runtime.Run(frameLimit);
     engine::Preferences::SaveDefaultIfChanged();
+    int status = 0;
+    if (options.screenshot && !view->SaveScreenshot(*options.screenshot)) {
+        std::cerr << "deepvault: cannot write the screenshot " << *options.screenshot << "\n";
+        status = 1;
+    }
 
     if (options.report) {
         const engine::Scene* scene = runtime.Scenes().Active();
@@ -153,5 +179,6 @@ int main(int argc, char** argv) {
     }
     engine::LinkOpener::SetCurrent(nullptr);
     engine::Http::SetCurrent(nullptr);
-    return 0;
+    view.reset();
+    return status;
 }

@@ -60,6 +60,7 @@ Runtime::~Runtime() {
     // Everything still alive is destroyed with its hooks, then routines and the rest go.
     scenes_->UnloadAll();
     templates_->Clear();
+    DestroyServices();
     scheduler_->Clear();
     templates_.reset();
     scenes_.reset();
@@ -77,6 +78,21 @@ void Runtime::Start(int firstScene) {
     if (started_) return;
     started_ = true;
     scenes_->StartFirst(firstScene);
+}
+
+void* Runtime::FindServiceValue(const std::type_info& type) const {
+    for (const ServiceEntry& entry : services_) {
+        if (*entry.type == type) return entry.value;
+    }
+    return nullptr;
+}
+
+void Runtime::DestroyServices() {
+    while (!services_.empty()) {
+        std::unique_ptr<ServiceSlot> gone = std::move(services_.back().slot);
+        services_.pop_back();
+        gone.reset();
+    }
 }
 
 void Runtime::AddSystem(FramePhase phase, FrameSystem* system, int order) {

@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/FrameClock.h"
@@ -91,6 +92,17 @@ public:
     void AddSystem(FramePhase phase, FrameSystem* system, int order = 0);
     void RemoveSystem(FrameSystem* system);
 
+    // Engine services that live as long as this runtime: made on first use from the runtime
+    // (T(Runtime&)), destroyed in reverse order when the runtime ends, after every scene object and
+    // before the routines.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
+    // Destroys a service while the runtime lives on.
+    template <class T>
+    void RemoveService();
+
     // Runs a function on the main thread in the next events step. Safe from any thread.
     void Post(std::function<void()> function);
 
@@ -111,6 +123,22 @@ public:
     int64_t ExceptionCount() const { return exceptionCount_; }
 
 private:
+    struct ServiceSlot {
+        virtual ~ServiceSlot() = default;
+    };
+    template <class T>
+    struct ServiceOf : ServiceSlot {
+        explicit ServiceOf(Runtime& runtime) : value(runtime) {}
+        T value;
+    };
+    struct ServiceEntry {
+        const std::type_info* type;
+        std::unique_ptr<ServiceSlot> slot;
+        void* value;
+    };
+    void* FindServiceValue(const std::type_info& type) const;
+    void DestroyServices();
+
     void RunPhase(FramePhase phase);
     void DrainQueue();
     void Quit();
@@ -137,6 +165,33 @@ private:
     bool paused_ = false;
     ExceptionHandler exceptionHandler_;
     int64_t exceptionCount_ = 0;
+    std::vector<ServiceEntry> services_;
 };
+
+template <class T>
+T& Runtime::Service() {
+    if (void* found = FindServiceValue(typeid(T))) return *static_cast<T*>(found);
+    auto slot = std::make_unique<ServiceOf<T>>(*this);
+    T* value = &slot->value;
+    services_.push_back({&typeid(T), std::move(slot), value});
+    return *value;
+}
+
+template <class T>
+T* Runtime::FindService() const {
+    return static_cast<T*>(FindServiceValue(typeid(T)));
+}
+
+template <class T>
+void Runtime::RemoveService() {
+    for (size_t i = 0; i < services_.size(); ++i) {
+        if (*services_[i].type == typeid(T)) {
+            // Moved out first: the destructor may look services up again.
+            std::unique_ptr<ServiceSlot> gone = std::move(services_[i].slot);
+            services_.erase(services_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
 
 }  // namespace engine

@@ -225,6 +225,7 @@ void Scheduler::Sweep() {
     std::vector<RoutineState*> ended;
     std::erase_if(entries_, [&](RoutineState* state) {
         if (state->status == RoutineStatus::Scheduled) return false;
+        state->scheduler = nullptr;  // a handle kept past the runtime must not reach it
         ended.push_back(state);
         return true;
     });
@@ -241,6 +242,8 @@ void Scheduler::Clear() {
                 state->status = RoutineStatus::Stopped;
                 DetachFromOwner(*state);
             }
+            // Handles may outlive the scheduler: they must not reach it any more.
+            state->scheduler = nullptr;
         }
         for (RoutineState* state : all) state->Release();
     }

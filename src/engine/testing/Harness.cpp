@@ -71,11 +71,13 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
         deviceAdvance_ = std::make_unique<DeviceClockAdvance>(*device_);
         runtime_->AddSystem(FramePhase::Clock, deviceAdvance_.get());
     }
+    if (options_.view) view_ = View::Create(*runtime_, *options_.view);
     if (options_.scenes) options_.scenes(runtime_->Scenes());
     if (options_.start) runtime_->Start(options_.firstScene);
 }
 
 Harness::~Harness() {
+    view_.reset();
     runtime_.reset();
     deviceAdvance_.reset();
     DeviceClock::Set(std::move(previousDevice_));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/View.h"
 
 namespace engine::testing {
 
@@ -26,8 +28,10 @@ struct HarnessOptions {
     int64_t utcNowMs = 1709694000000;
     int64_t utcOffsetSeconds = 0;
     bool deviceClockFollowsFrames = true;
+    // A view (screen, input, sorting layers, drawing) for UI tests; none when not set.
+    std::optional<ViewOptions> view{};
     // Registers scenes before the first one is built.
-    std::function<void(SceneManager&)> scenes;
+    std::function<void(SceneManager&)> scenes{};
 };
 
 class Harness {
@@ -41,6 +45,8 @@ public:
     Runtime& GetRuntime() { return *runtime_; }
     FixedFrameClock& Clock() { return *clock_; }
     FixedDeviceClock& Device() { return *device_; }
+    // The view asked for in the options, or null.
+    View* GetView() { return view_.get(); }
     CaptureLogSink& LogLines() { return *log_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
@@ -66,6 +72,7 @@ private:
     std::vector<std::shared_ptr<LogSink>> previousSinks_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<View> view_;
     bool expectExceptions_ = false;
     std::vector<std::string> exceptions_;
 };
