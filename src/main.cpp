@@ -25,7 +25,9 @@
 #include "engine/io/LinkOpenerDesktop.h"
 #include "engine/io/LinkRecorder.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/TextFile.h"
 #include "engine/render/View.h"
+#include "platform/PlatformServices.h"
 
 #ifndef DEEPVAULT_VERSION
 #define DEEPVAULT_VERSION "0.0.0"
@@ -155,6 +157,24 @@ int main(int argc, char** argv) {
     }
     engine::LinkOpener::SetCurrent(links.get());
 
+    // The vendor services' stand-ins, configured by platform.json in the data folder when there is one.
+    platform::PlatformSettings platformSettings;
+    const auto settingsPath = engine::DataFolder::Path() / "platform.json";
+    if (std::filesystem::exists(settingsPath)) {
+        auto text = engine::TextFile::Read(settingsPath);
+        std::string error = text ? std::string() : text.Error();
+        std::optional<platform::PlatformSettings> parsed;
+        if (text) parsed = platform::PlatformSettings::Parse(*text, &error);
+        if (parsed) {
+            platformSettings = *parsed;
+        } else {
+            engine::Log::Error("platform.json is not valid, the defaults are used: " + error);
+        }
+    }
+    auto services = std::make_unique<platform::PlatformServices>(platformSettings, &http);
+    platform::PlatformServices::SetCurrent(services.get());
+    if (!options.headless) services->UseScreens();
+
     runtime.Start(0);
     std::optional<int64_t> frameLimit = options.frames;
     if (options.screenshot && !frameLimit) frameLimit = 2;
@@ -177,6 +197,8 @@ int main(int argc, char** argv) {
         report["exceptions"] = runtime.ExceptionCount();
         std::cout << report.dump() << std::endl;
     }
+    platform::PlatformServices::SetCurrent(nullptr);
+    services.reset();
     engine::LinkOpener::SetCurrent(nullptr);
     engine::Http::SetCurrent(nullptr);
     view.reset();
