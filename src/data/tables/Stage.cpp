@@ -1,0 +1,145 @@
+// Stage look-ups, ids, wave walks and monster counts.
+#include "data/tables/Stage.h"
+
+#include <stdexcept>
+
+#include "data/tables/Chapter.h"
+#include "data/tables/MonsterGroup.h"
+#include "data/tables/TableLookup.h"
+#include "engine/text/Format.h"
+#include "foundation/ExtentionMethod.h"
+#include "foundation/LogEx.h"
+
+namespace Tables {
+
+DicInt StageData::GenerateStageMonsterLists() const {
+    DicInt counts;
+    for (const std::string& waveId : waves) {
+        const Wave::Data* wave = Wave::Get(waveId);
+        if (wave == nullptr) continue;
+        for (const std::string& groupId : wave->monsterGroups) {
+            const MonsterGroup::Data* group = MonsterGroup::Get(groupId);
+            if (group == nullptr) continue;
+            for (const MonsterGroup::Party& party : group->parties) {
+                for (const std::string& monster : party.monsters)
+                    counts.AddVal(monster, 1);
+            }
+        }
+    }
+    return counts;
+}
+
+const char* StageData::GetStageBossIconSpriteName() const {
+    switch (stageDiff) {
+        case StageDiffKind::boss:
+            return "UI_icon_stage_boss";
+        case StageDiffKind::middleBoss:
+            return "UI_icon_stage_middleBoss";
+        default:
+            return nullptr;
+    }
+}
+
+const char* StageData::GetChapterDiffIconSpriteName() const {
+    switch (chapDiff) {
+        case ChapterDiffKind::normal:
+            return "UI_icon_stage1";
+        case ChapterDiffKind::hard:
+            return "UI_icon_stage2";
+        case ChapterDiffKind::hell:
+            return "UI_icon_stage3";
+        default:
+            return nullptr;
+    }
+}
+
+std::string StageData::GetEnergyCost() const {
+    return engine::Format("x{0}", energyCost);
+}
+
+const Stage::Data* Stage::Get(std::string_view id) {
+    return Lookup::ById(Db().data, id);
+}
+
+std::string Stage::GenId(int32_t chapterNo, int32_t stageNo, ChapterDiffKind chapterDiff) {
+    return engine::Format("{0}_{1}_{2}", engine::ToString(chapterDiff), chapterNo, stageNo);
+}
+
+std::string Stage::GenId(std::string_view chapterId, int32_t stageNo) {
+    return engine::Format("{0}_{1}", chapterId, stageNo);
+}
+
+int32_t Stage::GetTotalWaveCount(std::string_view id) {
+    const Data& stage = Lookup::Require(Get(id), "Stage", id);
+    int32_t total = 0;
+    for (const std::string& waveId : stage.waves)
+        total += Lookup::Require(Wave::Get(waveId), "Wave", waveId).count();
+    return total;
+}
+
+const Wave::Data* Stage::GetCurWaveData(std::string_view id, int32_t waveNo) {
+    const Data& stage = Lookup::Require(Get(id), "Stage", id);
+    int32_t covered = 0;
+    for (const std::string& waveId : stage.waves) {
+        const Wave::Data& wave = Lookup::Require(Wave::Get(waveId), "Wave", waveId);
+        covered += wave.count();
+        if (covered >= waveNo) return &wave;
+    }
+    return nullptr;
+}
+
+std::vector<const Stage::Data*> Stage::GetStagesInChapter(std::string_view chapterId, bool withTuto) {
+    std::vector<const Data*> stages;
+    for (const auto& [key, row] : Db().data) {
+        if (row.chapterId != chapterId) continue;
+        if (row.stageNo == 0 && !withTuto) continue;
+        stages.push_back(&row);
+    }
+    return stages;
+}
+
+int32_t Stage::GetStageCount(std::string_view chapterId) {
+    return static_cast<int32_t>(GetStagesInChapter(chapterId, false).size());
+}
+
+const Stage::Data& Stage::GetLastStage(std::string_view chapterId) {
+    const std::vector<const Data*> stages = GetStagesInChapter(chapterId, false);
+    if (stages.empty())
+        throw std::out_of_range("Tables::Stage has no stages in chapter \"" + std::string(chapterId) + "\"");
+    return *stages.back();
+}
+
+bool Stage::HasBeforeStage(std::string_view stageId) {
+    const Data* stage = Get(stageId);
+    return stage != nullptr && stage->stageNo >= 2;
+}
+
+const Stage::Data* Stage::GetBeforeStageData(std::string_view stageId) {
+    if (!HasBeforeStage(stageId)) return nullptr;
+    const Data& stage = *Get(stageId);
+    return Get(GenId(stage.chapterId, stage.stageNo - 1));
+}
+
+std::string Stage::GetRand() {
+    return ExtentionMethod::GetRandomValue(Db().data.Keys());
+}
+
+bool Stage::CheckHasAllChapterStage() {
+    bool whole = true;
+    for (const auto& [chapterId, chapter] : Chapter::Db().data) {
+        bool found = false;
+        for (const auto& [key, stage] : Db().data) {
+            if (stage.chapterId == chapter.id) {
+                found = true;
+                break;
+            }
+        }
+        if (found) continue;
+        whole = false;
+        LogEx::E(Log::to,
+                 "테이블 시트 항목 에러 챕터 " + chapter.id + " 에 해당하는 스테이지가 한개도없습니다");
+    }
+    return whole;
+}
+
+}  // namespace Tables

@@ -1,0 +1,82 @@
+// TableBase<T, U>: the part every design table class shares: the loaded object of the class found
+// through the registry and cached, its data set U read from the table's JSON text, and the ready flag.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/tables/ITable.h"
+#include "data/tables/TableErrors.h"
+#include "data/tables/TableInfo.h"
+#include "data/tables/TableKind.h"
+#include "data/tables/TableMan.h"
+#include "engine/io/JsonReader.h"
+
+namespace Tables {
+
+// T is the table class (with `static constexpr TableKind kKind`), U its data set (a DataBase).
+template <class T, class U>
+class TableBase : public ITable {
+public:
+    using DataSet = U;
+
+    TableBase() = default;
+    TableBase(const TableBase&) = delete;
+    TableBase& operator=(const TableBase&) = delete;
+    // A table made anew by a forced reload is found by In again.
+    ~TableBase() override {
+        if (_instance == this) _instance = nullptr;
+    }
+
+    // The loaded table object of this class, cached after the first look; null (and nothing cached)
+    // while the registry has none.
+    static T* In() {
+        if (_instance != nullptr) return _instance;
+        ITable* table = TableMan::Get(T::kKind);
+        _instance = dynamic_cast<T*>(table);
+        return _instance;
+    }
+    // The table's data. Throws TableNotLoadedError, naming the table, while it is not loaded.
+    static const U& Db() {
+        const T* table = In();
+        if (table == nullptr || !table->isReadyToUse) throw TableNotLoadedError(T::kKind);
+        return *table->_db;
+    }
+    static bool isLoaded() {
+        const T* table = In();
+        return table != nullptr && table->isReadyToUse;
+    }
+
+    std::string GetVersion() const override { return _db ? _db->version : std::string(); }
+    TableKind GetKind() const override { return T::kKind; }
+    bool IsReadyToUse() const override { return isReadyToUse; }
+    TableInfo* tableInfo() const { return tableInfo_; }
+
+    void Init(TableInfo& info, std::string_view json) override {
+        Deserialize(json);
+        tableInfo_ = &info;
+        isReadyToUse = true;
+        Init();
+    }
+
+protected:
+    // Reads the whole text into a new data set; throws TableReadError with the reader's errors.
+    virtual void Deserialize(std::string_view json) {
+        std::string error;
+        std::optional<U> read = engine::ReadJsonText<U>(json, &error);
+        if (!read) throw TableReadError(error);
+        _db = std::make_unique<U>(std::move(*read));
+    }
+    // Runs once the table is read; nothing to do for most tables.
+    virtual void Init() {}
+
+    std::unique_ptr<U> _db;
+    bool isReadyToUse = false;
+
+private:
+    TableInfo* tableInfo_ = nullptr;
+    static inline T* _instance = nullptr;
+};
+
+}  // namespace Tables

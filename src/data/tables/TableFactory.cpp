@@ -1,0 +1,150 @@
+// The kind-to-class list of the design tables: the one place a table class is named for its kind.
+#include "data/tables/TableFactory.h"
+
+#include "data/tables/AtkSpeedRule.h"
+#include "data/tables/Bullet.h"
+#include "data/tables/Card.h"
+#include "data/tables/CardGrade.h"
+#include "data/tables/CardLvUpCost.h"
+#include "data/tables/CardStat.h"
+#include "data/tables/Chapter.h"
+#include "data/tables/Fx.h"
+#include "data/tables/Lang.h"
+#include "data/tables/Monster.h"
+#include "data/tables/MonsterActive.h"
+#include "data/tables/MonsterAnim.h"
+#include "data/tables/MonsterGroup.h"
+#include "data/tables/MonsterLvUpCost.h"
+#include "data/tables/PendingTables.h"
+#include "data/tables/ResourceInfo.h"
+#include "data/tables/Rules.h"
+#include "data/tables/Skill.h"
+#include "data/tables/Sound.h"
+#include "data/tables/Stage.h"
+#include "data/tables/Stat.h"
+#include "data/tables/SysLang.h"
+#include "data/tables/Trap.h"
+#include "data/tables/TrapAnim.h"
+#include "data/tables/Wave.h"
+
+namespace Tables {
+
+std::unique_ptr<ITable> CreateTable(TableKind kind) {
+    switch (kind) {
+        case TableKind::Lang:
+            return std::make_unique<Lang>();
+        case TableKind::SysLang:
+            return std::make_unique<SysLang>();
+        case TableKind::Sound:
+            return std::make_unique<Sound>();
+        case TableKind::ResourceInfo:
+            return std::make_unique<ResourceInfo>();
+        case TableKind::Rules:
+            return std::make_unique<Rules>();
+        case TableKind::Card:
+            return std::make_unique<Card>();
+        case TableKind::CardGrade:
+            return std::make_unique<CardGrade>();
+        case TableKind::CardLvUpCost:
+            return std::make_unique<CardLvUpCost>();
+        case TableKind::CardStat:
+            return std::make_unique<CardStat>();
+        case TableKind::Stat:
+            return std::make_unique<Stat>();
+        case TableKind::Trap:
+            return std::make_unique<Trap>();
+        case TableKind::TrapAnim:
+            return std::make_unique<TrapAnim>();
+        case TableKind::Bullet:
+            return std::make_unique<Bullet>();
+        case TableKind::Skill:
+            return std::make_unique<Skill>();
+        case TableKind::Chapter:
+            return std::make_unique<Chapter>();
+        case TableKind::Stage:
+            return std::make_unique<Stage>();
+        case TableKind::Monster:
+            return std::make_unique<Monster>();
+        case TableKind::MonsterActive:
+            return std::make_unique<MonsterActive>();
+        case TableKind::MonsterAnim:
+            return std::make_unique<MonsterAnim>();
+        case TableKind::MonsterGroup:
+            return std::make_unique<MonsterGroup>();
+        case TableKind::MonsterLvUpCost:
+            return std::make_unique<MonsterLvUpCost>();
+        case TableKind::Fx:
+            return std::make_unique<Fx>();
+        case TableKind::Tickets:
+            return std::make_unique<Tickets>();
+        case TableKind::UserLv:
+            return std::make_unique<UserLv>();
+        case TableKind::SkillLv:
+            return std::make_unique<SkillLv>();
+        case TableKind::Assets:
+            return std::make_unique<Assets>();
+        case TableKind::UserSkill:
+            return std::make_unique<UserSkill>();
+        case TableKind::ItemBox:
+            return std::make_unique<ItemBox>();
+        case TableKind::Wave:
+            return std::make_unique<Wave>();
+        case TableKind::Shop:
+            return std::make_unique<Shop>();
+        case TableKind::InApp:
+            return std::make_unique<InApp>();
+        case TableKind::BonusBox:
+            return std::make_unique<BonusBox>();
+        case TableKind::StarReward:
+            return std::make_unique<StarReward>();
+        case TableKind::AtkSpeedRule:
+            return std::make_unique<AtkSpeedRule>();
+        case TableKind::Unlock:
+            return std::make_unique<Unlock>();
+        case TableKind::Tutorial:
+            return std::make_unique<Tutorial>();
+        case TableKind::TutorialMessage:
+            return std::make_unique<TutorialMessage>();
+        case TableKind::Present:
+            return std::make_unique<Present>();
+        case TableKind::LogEvent:
+            return std::make_unique<LogEvent>();
+        case TableKind::LogParameter:
+            return std::make_unique<LogParameter>();
+        case TableKind::DailyQuest:
+            return std::make_unique<DailyQuest>();
+        case TableKind::DailyQuestReward:
+            return std::make_unique<DailyQuestReward>();
+        case TableKind::LuckyBox:
+            return std::make_unique<LuckyBox>();
+        case TableKind::SupportBox:
+            return std::make_unique<SupportBox>();
+        case TableKind::PvpLeague:
+            return std::make_unique<PvpLeague>();
+        case TableKind::AITrapPosition:
+            return std::make_unique<AITrapPosition>();
+        case TableKind::AIDefenseStyle:
+            return std::make_unique<AIDefenseStyle>();
+        case TableKind::AIInvaderStyle:
+            return std::make_unique<AIInvaderStyle>();
+        case TableKind::UserNicks:
+            return std::make_unique<UserNicks>();
+        case TableKind::PvpBox:
+            return std::make_unique<PvpBox>();
+        case TableKind::PvpReward:
+            return std::make_unique<PvpReward>();
+        case TableKind::TrapPass:
+            return std::make_unique<TrapPass>();
+        case TableKind::Research:
+            return std::make_unique<Research>();
+        case TableKind::AttendanceReward:
+            return std::make_unique<AttendanceReward>();
+        case TableKind::AdAssetBonus:
+            return std::make_unique<AdAssetBonus>();
+        case TableKind::Max:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace Tables
