@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AppRegistry.h"
+#include "app/SortingLayerName.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -132,10 +134,7 @@ int main(int argc, char** argv) {
 
     engine::ViewOptions viewOptions;
     viewOptions.backend = options.headless ? engine::ViewBackend::Null : engine::ViewBackend::Window;
-    viewOptions.sortingLayers = {"Default",   "Background", "WorldObject",       "TrapBack", "Monster",
-                                 "TrapFront", "Platforms",  "FxBack",            "InteractiveObject",
-                                 "FxFront",   "HUDFx",      "ForeGround",        "UI_0",     "UI_1",
-                                 "UI_2",      "UI_3",       "UI_4",              "UI_5",     "UI_6"};
+    viewOptions.sortingLayers = SortingLayerName::All();
     std::unique_ptr<engine::View> view;
     try {
         view = engine::View::Create(runtime, std::move(viewOptions));
@@ -174,6 +173,13 @@ int main(int argc, char** argv) {
     auto services = std::make_unique<platform::PlatformServices>(platformSettings, &http);
     platform::PlatformServices::SetCurrent(services.get());
     if (!options.headless) services->UseScreens();
+
+    try {
+        AppRegistry::RegisterAll(runtime);
+    } catch (const std::exception& e) {
+        std::cerr << "deepvault: " << e.what() << "\n";
+        return 1;
+    }
 
     runtime.Start(0);
     std::optional<int64_t> frameLimit = options.frames;

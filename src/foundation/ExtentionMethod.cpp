@@ -1,4 +1,5 @@
-// The collection generator, transform placement and the number and text helpers.
+// The collection generator, transform placement, the drawing and button helpers, and the number
+// and text helpers.
 #include "foundation/ExtentionMethod.h"
 
 #include <charconv>
@@ -6,7 +7,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureSource.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/LogEx.h"
 
 engine::RandomGenerator& ExtentionMethod::Generator() {
@@ -107,6 +113,70 @@ engine::Transform* ExtentionMethod::FindInChild(engine::Transform& tf, std::stri
         if (engine::Transform* found = FindInChild(child->Tf(), name)) return found;
     }
     return nullptr;
+}
+
+std::shared_ptr<const engine::TextureSource> ExtentionMethod::TextureFromSprite(
+    const std::shared_ptr<const engine::Sprite>& sprite) {
+    if (!sprite) return nullptr;
+    const engine::Rect& rect = sprite->TextureRect();
+    const std::shared_ptr<const engine::TextureSource>& texture = sprite->TexturePtr();
+    if (rect.width == static_cast<float>(texture->Size().x)) return texture;
+    const std::optional<engine::Bitmap> pixels = texture->Load();
+    if (!pixels) {
+        LogEx::W(Log::Resources, "TextureFromSprite: the pixels of {0} cannot be read ({1})", sprite->Name(),
+                 texture->Describe());
+        return nullptr;
+    }
+    // Rows are counted from the top in both pictures, as the sprite's rectangle is.
+    const int x = static_cast<int>(rect.x);
+    const int y = static_cast<int>(rect.y);
+    engine::Bitmap block(static_cast<int>(rect.width), static_cast<int>(rect.height));
+    for (int row = 0; row < block.Height(); ++row) {
+        for (int column = 0; column < block.Width(); ++column)
+            block.SetPixel(column, row, pixels->Pixel(x + column, y + row));
+    }
+    return std::make_shared<engine::BitmapTextureSource>(sprite->Name(), std::move(block));
+}
+
+void ExtentionMethod::SetNormalColor(engine::Selectable& button, engine::Color color) {
+    engine::ColorBlock colors = button.Colors();
+    colors.normal = color;
+    button.SetColors(colors);
+}
+
+void ExtentionMethod::SetHighlightedColor(engine::Selectable& button, engine::Color color) {
+    engine::ColorBlock colors = button.Colors();
+    colors.highlighted = color;
+    button.SetColors(colors);
+}
+
+void ExtentionMethod::SetPressedColor(engine::Selectable& button, engine::Color color) {
+    engine::ColorBlock colors = button.Colors();
+    colors.pressed = color;
+    button.SetColors(colors);
+}
+
+void ExtentionMethod::SetSelectedColor(engine::Selectable& button, engine::Color /*color*/) {
+    LogEx::W(Log::UI, "SetSelectedColor: buttons have no selected state; the colour of {0} is left as it is",
+             button.Owner() ? button.Owner()->Name() : std::string("a button"));
+}
+
+void ExtentionMethod::SetDisabledColor(engine::Selectable& button, engine::Color color) {
+    engine::ColorBlock colors = button.Colors();
+    colors.disabled = color;
+    button.SetColors(colors);
+}
+
+void ExtentionMethod::SetAlpha(engine::SpriteRenderer& renderer, float alpha) {
+    engine::Color color = renderer.GetColor();
+    color.a = alpha;
+    renderer.SetColor(color);
+}
+
+void ExtentionMethod::ExpandAnchorSize(engine::RectTransform& rect) {
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
 }
 
 std::string ExtentionMethod::GetRegexPatternIncludeNotWord(std::string_view word) {

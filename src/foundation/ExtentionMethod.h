@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,16 @@
 #include "engine/base/Random.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Color.h"
 #include "foundation/TextForm.h"
+
+namespace engine {
+class RectTransform;
+class Selectable;
+class Sprite;
+class SpriteRenderer;
+class TextureSource;
+}  // namespace engine
 
 namespace FoundationDetail {
 
@@ -288,20 +298,24 @@ public:
 
     // --- drawing ---
 
-    // The colour of a sprite renderer (or anything with GetColor / SetColor) with its alpha replaced.
-    template <class Colored>
-    static void SetAlpha(Colored& target, float alpha) {
-        auto color = target.GetColor();
-        color.a = alpha;
-        target.SetColor(color);
-    }
+    // The sprite's own texture when the sprite is as wide as it; otherwise a new texture holding
+    // the sprite's rectangle of it (position and size truncated to whole pixels; pixels outside
+    // the texture are clear). Null for a missing sprite, or with a warning when the texture's
+    // pixels cannot be read.
+    static std::shared_ptr<const engine::TextureSource> TextureFromSprite(
+        const std::shared_ptr<const engine::Sprite>& sprite);
+    // One colour of a button's colour set (any selectable's); the rest of the set stays. The
+    // engine's selectables have no selected (focused) state, so SetSelectedColor has nothing to
+    // write: it logs a warning and changes nothing.
+    static void SetNormalColor(engine::Selectable& button, engine::Color color);
+    static void SetHighlightedColor(engine::Selectable& button, engine::Color color);
+    static void SetPressedColor(engine::Selectable& button, engine::Color color);
+    static void SetSelectedColor(engine::Selectable& button, engine::Color color);
+    static void SetDisabledColor(engine::Selectable& button, engine::Color color);
+    // The renderer's colour with its alpha replaced.
+    static void SetAlpha(engine::SpriteRenderer& renderer, float alpha);
     // Anchors at (0, 0) and (1, 1) with no size delta: the rectangle fills its parent.
-    template <class RectTransform>
-    static void ExpandAnchorSize(RectTransform& rect) {
-        rect.SetAnchorMin({0.0f, 0.0f});
-        rect.SetAnchorMax({1.0f, 1.0f});
-        rect.SetSizeDelta({0.0f, 0.0f});
-    }
+    static void ExpandAnchorSize(engine::RectTransform& rect);
 
     // --- numbers and texts ---
 

@@ -1,12 +1,16 @@
-// Number, text and hierarchy helpers of Tools, and the enum-text parsing behind ToEnum.
+// Number, text, hierarchy and placement helpers of Tools, and the enum-text parsing behind ToEnum.
 #include "foundation/Tools.h"
 
 #include <charconv>
 #include <limits>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace FoundationDetail {
 
@@ -94,6 +98,55 @@ std::string Tools::ToXOR(std::string_view str, int32_t key) {
         engine::AppendUtf8(out, static_cast<char32_t>(code));
     }
     return out;
+}
+
+void Tools::SetAlpha(engine::Graphic& image, float alpha) {
+    engine::Color color = image.GetColor();
+    color.a = alpha;
+    image.SetColor(color);
+}
+
+void Tools::SetRenderOff(engine::Object& object, bool isHidden) {
+    for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(false))
+        renderer->SetEnabled(!isHidden);
+}
+
+void Tools::CalcCornerOnScreen(const engine::Camera* uiCamera, const engine::RectTransform& rect,
+                               glm::vec3 (&res)[4], float canvasScaleFactor) {
+    const auto corners = rect.WorldCorners();
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec3 screen = uiCamera ? uiCamera->WorldToScreenPoint(corners[i]) : corners[i];
+        res[i] = screen / canvasScaleFactor;
+    }
+}
+
+glm::vec3 Tools::ScreenToWorld(glm::vec3 screen) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        LogEx::W(Log::to, "ScreenToWorld: there is no main camera; the screen point is kept");
+        return screen;
+    }
+    return camera->ScreenToWorldPoint(screen);
+}
+
+glm::vec3 Tools::WorldToScreen(const engine::Transform& transform, const engine::RectTransform& root,
+                               const engine::Camera* camera) {
+    const glm::vec3 world = transform.Position();
+    const glm::vec3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+    const glm::vec3 flat(screen.x, screen.y, 0.0f);
+    const glm::vec3 onRoot = camera ? camera->ScreenToWorldPoint(flat) : flat;
+    root.WorldCorners();  // places the root and its ancestors before their transforms are read
+    const glm::vec3 local = root.Tf().InverseTransformPoint(onRoot);
+    return {local.x, local.y, 0.0f};
+}
+
+void Tools::WorldToScreen(const engine::Camera& mainCamera, const engine::Camera& uiCamera,
+                          engine::Transform& trf, glm::vec3 targetPos) {
+    const glm::vec3 viewport = mainCamera.WorldToViewportPoint(targetPos);
+    trf.SetPosition(uiCamera.ViewportToWorldPoint(viewport));
+    const glm::vec3 local = trf.LocalPosition();
+    // nearbyint under the default rounding mode sends halves to the even unit.
+    trf.SetLocalPosition({std::nearbyint(local.x), std::nearbyint(local.y), 0.0f});
 }
 
 void Tools::MoveToLayer(engine::Object& object, int32_t layer) {

@@ -1,5 +1,6 @@
 // Tools: number and text helpers, enum parsing and random members, seeded shuffles, quick
-// dictionaries from argument lists, masks and a few scene-hierarchy helpers.
+// dictionaries from argument lists, masks, scene-hierarchy helpers, conversions between world,
+// screen and UI space, and animator state tests with routines that wait on them.
 #pragma once
 
 #include <any>
@@ -22,13 +23,27 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/Color.h"
+#include "engine/routine/Routine.h"
 #include "engine/text/EnumNames.h"
 #include "foundation/LogEx.h"
 #include "foundation/TextForm.h"
 
 namespace engine {
-class Renderer;
-}
+class Animator;
+class Camera;
+class Graphic;
+class RectTransform;
+}  // namespace engine
+
+// What Tools::GetCurrentState tells of an animator's state.
+struct AniStateInfo {
+    std::string name;           // "" before the animator has a state
+    int32_t shortNameHash = 0;  // Tools::AniNameHash of the name; 0 for no state
+    float normalizedTime = 0;   // passes of the clip played; grows past 1 on looping states
+    float length = 0;           // seconds of one pass at speed 1 (0 for a state without a clip)
+    bool loop = false;
+    float speed = 1;  // the state's own speed times the animator's
+};
 
 namespace FoundationDetail {
 
@@ -192,40 +207,56 @@ public:
 
     // --- drawing and UI placement ---
 
-    // The colour of a UI image (or anything with GetColor / SetColor) with its alpha replaced.
-    template <class Image>
-    static void SetAlpha(Image& image, float alpha) {
-        auto color = image.GetColor();
-        color.a = alpha;
-        image.SetColor(color);
-    }
+    // The image's colour (any UI graphic's) with its alpha replaced.
+    static void SetAlpha(engine::Graphic& image, float alpha);
     // Every renderer on the object and its active descendants gets enabled = !isHidden.
-    template <class R = engine::Renderer>
-    static void SetRenderOff(engine::Object& object, bool isHidden) {
-        for (R* renderer : object.GetComponentsInChildren<R>(false))
-            renderer->SetEnabled(!isHidden);
-    }
+    static void SetRenderOff(engine::Object& object, bool isHidden);
     // The rectangle's four world corners (bottom-left, top-left, top-right, bottom-right) as screen
-    // points of the UI camera, each divided by the canvas scale factor.
-    template <class Camera, class RectTransform>
-    static void CalcCornerOnScreen(const Camera& uiCamera, const RectTransform& rect, glm::vec3 (&res)[4],
-                                   float canvasScaleFactor) {
-        const auto corners = rect.WorldCorners();
-        for (size_t i = 0; i < 4; ++i)
-            res[i] = uiCamera.WorldToScreenPoint(corners[i]) / canvasScaleFactor;
-    }
+    // points of the UI camera, each divided by the canvas scale factor. A null camera stands for an
+    // overlay canvas, whose world is the screen.
+    static void CalcCornerOnScreen(const engine::Camera* uiCamera, const engine::RectTransform& rect,
+                                   glm::vec3 (&res)[4], float canvasScaleFactor);
+    // The world point of a screen point (pixels, y up) by the main camera. Without a main camera
+    // it logs a warning and gives the screen point itself.
+    static glm::vec3 ScreenToWorld(glm::vec3 screen);
+    // The transform's world position as a local point of the root rectangle, through the camera to
+    // the screen and back onto the rectangle with the same camera: (local x, local y, 0). A null
+    // camera stands for an overlay canvas.
+    static glm::vec3 WorldToScreen(const engine::Transform& transform, const engine::RectTransform& root,
+                                   const engine::Camera* camera);
     // Places the UI transform over a world position: the main camera's viewport point of targetPos,
     // the UI camera's world point there, then the local x and y rounded to whole units (halves to
     // even) and z 0.
-    template <class Camera>
-    static void WorldToScreen(const Camera& mainCamera, const Camera& uiCamera, engine::Transform& trf,
-                              glm::vec3 targetPos) {
-        const glm::vec3 viewport = mainCamera.WorldToViewportPoint(targetPos);
-        trf.SetPosition(uiCamera.ViewportToWorldPoint(viewport));
-        const glm::vec3 local = trf.LocalPosition();
-        // nearbyint under the default rounding mode sends halves to the even unit.
-        trf.SetLocalPosition({std::nearbyint(local.x), std::nearbyint(local.y), 0.0f});
-    }
+    static void WorldToScreen(const engine::Camera& mainCamera, const engine::Camera& uiCamera,
+                              engine::Transform& trf, glm::vec3 targetPos);
+
+    // --- animator ---
+    // The engine's animators have one layer and change state at once: no transition is ever under
+    // way, so the forms that also look at the next state agree with those that look at the current.
+
+    // The hash states are compared by: the same name always gives the same value; "" gives 0.
+    static int32_t AniNameHash(std::string_view stateName);
+    // The current state has that hash.
+    static bool IsState(const engine::Animator& animator, int32_t shortNameHash);
+    // The current state, or the one a transition under way leads to, has that hash.
+    static bool IsInState(const engine::Animator& animator, int32_t shortNameHash);
+    // Only on an enabled animator: sets its speed, then plays the state from normalizedTime (0 the
+    // start, 1 the end of its first pass). A disabled animator is left untouched.
+    static void PlayWithSpeed(engine::Animator& animator, std::string_view stateName, float normalizedTime,
+                              float speed);
+    static AniStateInfo GetCurrentState(const engine::Animator& animator);
+    // Routines to start on a component: each ends on the first frame its condition holds (at once
+    // when it holds already). A destroyed animator ends the wait too, so check it after the wait
+    // where that matters.
+    static engine::Routine WaitAniState(engine::Ref<engine::Animator> animator, int32_t hashedName);
+    static engine::Routine WaitAniState(engine::Ref<engine::Animator> animator, std::string state);
+    // Until the current state's normalized time is at least normalizedTime.
+    static engine::Routine WaitAniPlay(engine::Ref<engine::Animator> animator, float normalizedTime);
+    // WaitAniState, then WaitAniPlay.
+    static engine::Routine WaitAniStatePlay(engine::Ref<engine::Animator> animator, int32_t hashedName,
+                                            float normalizedTime);
+    static engine::Routine WaitAniStatePlay(engine::Ref<engine::Animator> animator, std::string state,
+                                            float normalizedTime);
 
     // --- scene hierarchy ---
     // The layer of the object and of all its descendants.
@@ -238,6 +269,9 @@ public:
     static engine::Object* GetRoot(engine::Object& object) { return object.Root(); }
     // Names from the topmost ancestor down, joined by "/" (GetHierarchy: by "\", "" for null).
     static std::string GetFullPath(const engine::Object& object);
+    static std::string GetFullPath(const engine::Transform& transform) {
+        return GetFullPath(transform.Owner());
+    }
     static std::string GetHierarchy(const engine::Object* object);
     // An instance of the template; with a parent it is placed under it with an identity local
     // placement and the parent's layer.

@@ -1,4 +1,5 @@
-// Collection, transform, scene-object and number helpers; random items from the helpers' own generator.
+// Collection, transform, scene-object, drawing, button and number helpers; random items from the
+// helpers' own generator.
 #include "foundation/ExtentionMethod.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureSource.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/DicInt.h"
 
 namespace {
@@ -230,28 +237,141 @@ TEST(ExtentionMethodTest, SceneObjectHelpers) {
     EXPECT_FALSE(gone);
 }
 
-struct Tinted {
-    engine::Color color = engine::Color::White();
-    engine::Color GetColor() const { return color; }
-    void SetColor(engine::Color value) { color = value; }
-};
-struct Anchored {
-    glm::vec2 min{0.5f}, max{0.5f}, size{100.0f};
-    void SetAnchorMin(glm::vec2 v) { min = v; }
-    void SetAnchorMax(glm::vec2 v) { max = v; }
-    void SetSizeDelta(glm::vec2 v) { size = v; }
+TEST(ExtentionMethodTest, SpriteAlphaAndFullRectangle) {
+    engine::testing::Harness harness;
+    engine::Object* laser = engine::Object::Create("laser");
+    auto* sprite = laser->AddComponent<engine::SpriteRenderer>();
+    sprite->SetColor(engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    EM::SetAlpha(*sprite, 0.25f);
+    EXPECT_EQ(sprite->GetColor(), engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
+
+    // A small element off-centre in its parent ends up covering the parent exactly.
+    engine::Object* panel = engine::Object::Create("panel");
+    auto* panelRect = panel->AddComponent<engine::RectTransform>();
+    panelRect->SetSizeDelta({300.0f, 200.0f});
+    engine::Object* cover = engine::Object::Create("cover", panel);
+    auto* rect = cover->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({40.0f, 10.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    EM::ExpandAnchorSize(*rect);
+    EXPECT_EQ(rect->AnchorMin(), glm::vec2(0.0f));
+    EXPECT_EQ(rect->AnchorMax(), glm::vec2(1.0f));
+    EXPECT_EQ(rect->SizeDelta(), glm::vec2(0.0f));
+    const auto inner = rect->WorldCorners();
+    const auto outer = panelRect->WorldCorners();
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(inner[i].x, outer[i].x, 1e-4f);
+        EXPECT_NEAR(inner[i].y, outer[i].y, 1e-4f);
+    }
+}
+
+// A 4 x 3 picture whose every pixel is different, rows counted from the top.
+engine::Bitmap Numbered() {
+    engine::Bitmap picture(4, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x)
+            picture.SetPixel(x, y, engine::Color(x / 4.0f, y / 3.0f, 0.5f, 1.0f));
+    }
+    return picture;
+}
+
+struct TextureCase {
+    const char* name;
+    engine::Rect rect;
+    bool sameTexture;
+    engine::IntRect block;  // the pixels a new texture holds
 };
 
-TEST(ExtentionMethodTest, DrawingHelpers) {
-    Tinted sprite;
-    EM::SetAlpha(sprite, 0.0f);
-    EXPECT_EQ(sprite.color.a, 0.0f);
-    EXPECT_EQ(sprite.color.r, 1.0f);
-    Anchored rect;
-    EM::ExpandAnchorSize(rect);
-    EXPECT_EQ(rect.min, glm::vec2(0.0f));
-    EXPECT_EQ(rect.max, glm::vec2(1.0f));
-    EXPECT_EQ(rect.size, glm::vec2(0.0f));
+class TextureFromSpriteTest : public ::testing::TestWithParam<TextureCase> {};
+
+TEST_P(TextureFromSpriteTest, CopiesTheSpritesBlockUnlessItIsAsWideAsItsTexture) {
+    const TextureCase& c = GetParam();
+    engine::testing::Harness harness;
+    auto atlas = std::make_shared<engine::BitmapTextureSource>("atlas", Numbered());
+    auto sprite = std::make_shared<const engine::Sprite>("icon", atlas, c.rect);
+    const auto texture = EM::TextureFromSprite(sprite);
+    ASSERT_NE(texture, nullptr);
+    if (c.sameTexture) {
+        EXPECT_EQ(texture.get(), atlas.get());
+        return;
+    }
+    EXPECT_NE(texture.get(), atlas.get());
+    EXPECT_EQ(texture->Size(), glm::ivec2(c.block.width, c.block.height));
+    const std::optional<engine::Bitmap> pixels = texture->Load();
+    ASSERT_TRUE(pixels.has_value());
+    for (int y = 0; y < c.block.height; ++y) {
+        for (int x = 0; x < c.block.width; ++x) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            EXPECT_EQ(pixels->Pixel(x, y), atlas->Picture().Pixel(c.block.x + x, c.block.y + y));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextureFromSpriteTest,
+    ::testing::Values(TextureCase{"Whole", {0, 0, 4, 3}, true, {}},
+                      // Only the widths are compared: a full-width strip is the texture itself.
+                      TextureCase{"FullWidthStrip", {0, 1, 4, 1}, true, {}},
+                      TextureCase{"Block", {1, 1, 2, 2}, false, {1, 1, 2, 2}},
+                      TextureCase{"TruncatedToWholePixels", {1.7f, 0.9f, 2.6f, 1.2f}, false, {1, 0, 2, 1}},
+                      // What lies outside the picture comes out clear.
+                      TextureCase{"PastTheEdge", {3, 2, 2, 2}, false, {3, 2, 2, 2}}),
+    [](const ::testing::TestParamInfo<TextureCase>& info) { return std::string(info.param.name); });
+
+TEST(ExtentionMethodTest, TextureFromAMissingOrUnreadableSprite) {
+    engine::testing::Harness harness;
+    EXPECT_EQ(EM::TextureFromSprite(nullptr), nullptr);
+    auto missing =
+        std::make_shared<engine::FileTextureSource>(harness.DataDir() / "absent.png", glm::ivec2(8, 8));
+    auto sprite = std::make_shared<const engine::Sprite>("ghost", missing, engine::Rect{0, 0, 4, 4});
+    EXPECT_EQ(EM::TextureFromSprite(sprite), nullptr);
+    EXPECT_TRUE(harness.LogLines().Contains("TextureFromSprite: the pixels of ghost cannot be read"));
+}
+
+TEST(ExtentionMethodTest, ButtonColoursReplaceOneColourOfTheSet) {
+    engine::testing::Harness harness;
+    engine::Object* object = engine::Object::Create("button");
+    auto* image = object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    const engine::ColorBlock before = button->Colors();
+    const engine::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+
+    struct Case {
+        const char* name;
+        void (*set)(engine::Selectable&, engine::Color);
+        engine::Color engine::ColorBlock::*member;
+    };
+    const Case cases[] = {
+        {"normal", &EM::SetNormalColor, &engine::ColorBlock::normal},
+        {"highlighted", &EM::SetHighlightedColor, &engine::ColorBlock::highlighted},
+        {"pressed", &EM::SetPressedColor, &engine::ColorBlock::pressed},
+        {"disabled", &EM::SetDisabledColor, &engine::ColorBlock::disabled},
+    };
+    for (const auto& [name, set, member] : cases) {
+        SCOPED_TRACE(name);
+        button->SetColors(before);
+        set(*button, red);
+        engine::ColorBlock expected = before;
+        expected.*member = red;
+        const engine::ColorBlock& after = button->Colors();
+        EXPECT_EQ(after.normal, expected.normal);
+        EXPECT_EQ(after.highlighted, expected.highlighted);
+        EXPECT_EQ(after.pressed, expected.pressed);
+        EXPECT_EQ(after.disabled, expected.disabled);
+    }
+
+    // The set written back is the one the button tints its graphic with.
+    button->SetColors(before);
+    EM::SetNormalColor(*button, red);
+    harness.StepFrames(1);
+    EXPECT_EQ(image->StateTint(), red);
+
+    // No selected state to colour: nothing changes, and the caller is told.
+    EM::SetSelectedColor(*button, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(button->Colors().normal, red);
+    EXPECT_EQ(button->Colors().highlighted, before.highlighted);
+    EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Warning, "buttons have no selected state"), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Tools: numbers and texts, enum parsing with its checked forms, seeded shuffles, argument-list
-// dictionaries and hierarchy helpers.
+// dictionaries, hierarchy helpers, alpha and renderer switches, and world, screen and UI placement.
 #include "foundation/Tools.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,15 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace ToolsCases {
 enum class AssetKind : int32_t { None = 0, Gold = 1, Diamond = 2, Key = 4 };
@@ -154,6 +162,7 @@ TEST(ToolsTest, HierarchyHelpers) {
 
     EXPECT_EQ(Tools::GetFullPath(*card), "Canvas/Panel/Card");
     EXPECT_EQ(Tools::GetFullPath(*canvas), "Canvas");
+    EXPECT_EQ(Tools::GetFullPath(card->Tf()), "Canvas/Panel/Card");
     EXPECT_EQ(Tools::GetHierarchy(card), "Canvas\\Panel\\Card");
     EXPECT_EQ(Tools::GetHierarchy(nullptr), "");
     EXPECT_EQ(Tools::GetRoot(*card), canvas);
@@ -190,53 +199,148 @@ TEST(ToolsTest, HierarchyHelpers) {
     EXPECT_EQ(Tools::FindActive<engine::Component>().size(), 0u);
 }
 
-// Stand-ins with the drawing interfaces the helpers use.
-struct FakeImage {
-    engine::Color color{0.2f, 0.4f, 0.6f, 1.0f};
-    engine::Color GetColor() const { return color; }
-    void SetColor(engine::Color value) { color = value; }
-};
-struct FakeRenderer : engine::Component {};
-struct FakeRect {
-    std::array<glm::vec3, 4> WorldCorners() const { return {{{0, 0, 0}, {0, 2, 0}, {4, 2, 0}, {4, 0, 0}}}; }
-};
-struct FakeCamera {
-    glm::vec3 scale{1.0f};
-    glm::vec3 WorldToScreenPoint(glm::vec3 world) const { return world * 100.0f; }
-    glm::vec3 WorldToViewportPoint(glm::vec3 world) const { return world * scale; }
-    glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const { return viewport * scale; }
-};
-
-TEST(ToolsTest, DrawingAndPlacementHelpers) {
+TEST(ToolsTest, AlphaAndRendererSwitches) {
     engine::testing::Harness harness;
-    FakeImage image;
-    Tools::SetAlpha(image, 0.25f);
-    EXPECT_EQ(image.color.a, 0.25f);
-    EXPECT_EQ(image.color.g, 0.4f);
+    engine::Object* card = engine::Object::Create("card");
+    auto* image = card->AddComponent<engine::Image>();
+    image->SetColor(engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    Tools::SetAlpha(*image, 0.25f);
+    EXPECT_EQ(image->GetColor(), engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
 
-    engine::Object* root = engine::Object::Create("unit");
-    auto* own = root->AddComponent<FakeRenderer>();
-    engine::Object* hidden = engine::Object::Create("hidden", root);
-    auto* inactive = hidden->AddComponent<FakeRenderer>();
+    engine::Object* unit = engine::Object::Create("unit");
+    auto* body = unit->AddComponent<engine::SpriteRenderer>();
+    engine::Object* beam = engine::Object::Create("beam", unit);
+    auto* line = beam->AddComponent<engine::LineRenderer>();
+    engine::Object* hidden = engine::Object::Create("hidden", unit);
+    auto* inactive = hidden->AddComponent<engine::SpriteRenderer>();
     hidden->SetActive(false);
-    Tools::SetRenderOff<FakeRenderer>(*root, true);
-    EXPECT_FALSE(own->Enabled());
+    engine::Object* label = engine::Object::Create("label", unit);
+    auto* ui = label->AddComponent<engine::Image>();  // a UI graphic is no renderer
+
+    Tools::SetRenderOff(*unit, true);
+    EXPECT_FALSE(body->Enabled());
+    EXPECT_FALSE(line->Enabled());
     EXPECT_TRUE(inactive->Enabled());  // inactive descendants are left alone
-    Tools::SetRenderOff<FakeRenderer>(*root, false);
-    EXPECT_TRUE(own->Enabled());
+    EXPECT_TRUE(ui->Enabled());
+    Tools::SetRenderOff(*unit, false);
+    EXPECT_TRUE(body->Enabled());
+    EXPECT_TRUE(line->Enabled());
+}
 
+// A view of 512 x 1024 pixels, and cameras of half-height 4 units (128 pixels a unit): the
+// conversions below then stay exact in binary floating point.
+class ToolsPlacementTest : public ::testing::Test {
+protected:
+    static engine::testing::HarnessOptions WithView() {
+        engine::ViewOptions view;
+        view.width = 512;
+        view.height = 1024;
+        view.spriteFolder = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "no-atlases";
+        return engine::testing::HarnessOptions{.view = view};
+    }
+    static engine::Camera* MakeCamera(const char* name, glm::vec3 position, const char* tag = nullptr) {
+        engine::Object* object = engine::Object::Create(name);
+        if (tag != nullptr) object->SetTag(tag);
+        object->Tf().SetPosition(position);
+        auto* camera = object->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(4.0f);
+        return camera;
+    }
+    // A root canvas whose units are screen pixels times two (scale factor 0.5).
+    static engine::Canvas* MakeCanvas(engine::Camera* camera) {
+        engine::Object* object = engine::Object::Create("Canvas");
+        auto* canvas = object->AddComponent<engine::Canvas>();
+        canvas->SetScaleMode(engine::CanvasScaleMode::ConstantPixelSize);
+        canvas->SetConstantScaleFactor(0.5f);
+        if (camera != nullptr) {
+            canvas->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(camera);
+        }
+        canvas->UpdateRoot();
+        return canvas;
+    }
+
+    engine::testing::Harness harness{WithView()};
+};
+
+TEST_F(ToolsPlacementTest, CornersOnScreenByTheUiCamera) {
+    engine::Camera* ui = MakeCamera("UICamera", {0.0f, 0.0f, 0.0f});
+    engine::Object* object = engine::Object::Create("slot");
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({2.0f, 1.0f});
+    object->Tf().SetPosition({1.0f, 0.5f, 0.0f});  // corners (0, 0) to (2, 1)
+
+    // Screen point of a world point: the centre (256, 512) plus 128 pixels a unit; then halved.
     glm::vec3 corners[4];
-    Tools::CalcCornerOnScreen(FakeCamera{}, FakeRect{}, corners, 2.0f);
+    Tools::CalcCornerOnScreen(ui, *rect, corners, 2.0f);
+    const glm::vec3 expected[4] = {{128, 256, 0}, {128, 320, 0}, {256, 320, 0}, {256, 256, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(corners[i], expected[i]);
+    }
+    // An overlay's world is the screen.
+    Tools::CalcCornerOnScreen(nullptr, *rect, corners, 0.5f);
     EXPECT_EQ(corners[0], glm::vec3(0, 0, 0));
-    EXPECT_EQ(corners[1], glm::vec3(0, 100, 0));
-    EXPECT_EQ(corners[2], glm::vec3(200, 100, 0));
+    EXPECT_EQ(corners[2], glm::vec3(4, 2, 0));
+}
 
-    engine::Object* focus = engine::Object::Create("focus");
-    FakeCamera main{glm::vec3(1.0f)};
-    FakeCamera ui{glm::vec3(10.0f)};
-    // Viewport 0.25 / 0.35 -> UI world 2.5 / 3.5: halves go to the even unit.
-    Tools::WorldToScreen(main, ui, focus->Tf(), {0.25f, 0.35f, 0.7f});
-    EXPECT_EQ(focus->Tf().LocalPosition(), glm::vec3(2.0f, 4.0f, 0.0f));
+TEST_F(ToolsPlacementTest, ScreenToWorldByTheMainCamera) {
+    EXPECT_EQ(Tools::ScreenToWorld({256, 640, 0}), glm::vec3(256, 640, 0));
+    EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Warning, "there is no main camera"), 1u);
+    MakeCamera("Main", {3.0f, 0.0f, 0.0f}, "MainCamera");
+    EXPECT_EQ(Tools::ScreenToWorld({256, 640, 0}), glm::vec3(3, 1, 0));
+}
+
+TEST_F(ToolsPlacementTest, WorldPointAsALocalPointOfAnOverlayRoot) {
+    engine::Canvas* canvas = MakeCanvas(nullptr);
+    auto* root = canvas->Owner()->GetComponent<engine::RectTransform>();
+    engine::Object* marker = engine::Object::Create("marker");
+    marker->Tf().SetPosition({356.0f, 562.0f, 5.0f});  // 100 and 50 pixels from the centre
+    EXPECT_EQ(Tools::WorldToScreen(marker->Tf(), *root, nullptr), glm::vec3(200, 100, 0));
+}
+
+TEST_F(ToolsPlacementTest, WorldPointAsALocalPointThroughACamera) {
+    engine::Camera* camera = MakeCamera("UICamera", {100.0f, 0.0f, 0.0f});
+    engine::Canvas* canvas = MakeCanvas(camera);
+    auto* root = canvas->Owner()->GetComponent<engine::RectTransform>();
+    engine::Object* panel = engine::Object::Create("panel", canvas->Owner());
+    auto* panelRect = panel->AddComponent<engine::RectTransform>();
+    panelRect->SetAnchoredPosition({64.0f, -128.0f});
+    engine::Object* marker = engine::Object::Create("marker");
+    marker->Tf().SetPosition({101.0f, 2.0f, 0.0f});
+
+    // One unit is 128 pixels, one canvas unit half a pixel: 256 canvas units a world unit.
+    EXPECT_EQ(Tools::WorldToScreen(marker->Tf(), *root, camera), glm::vec3(256, 512, 0));
+    EXPECT_EQ(Tools::WorldToScreen(marker->Tf(), *panelRect, camera), glm::vec3(192, 640, 0));
+    // The same as the engine's own conversion through the canvas's camera.
+    const glm::vec2 screen(camera->WorldToScreenPoint(marker->Tf().Position()));
+    const auto local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*panelRect, screen);
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(glm::vec2(Tools::WorldToScreen(marker->Tf(), *panelRect, camera)), *local);
+}
+
+TEST_F(ToolsPlacementTest, PlacesAUiTransformOverAWorldPosition) {
+    engine::Camera* main = MakeCamera("Main", {10.0f, 0.0f, 0.0f}, "MainCamera");
+    engine::Camera* ui = MakeCamera("UICamera", {0.0f, 0.0f, 0.0f});
+    engine::Object* layer = engine::Object::Create("layer");
+    layer->Tf().SetLocalScale(glm::vec3(1.0f / 64.0f));
+    engine::Object* focus = engine::Object::Create("focus", layer);
+
+    struct Case {
+        glm::vec3 target;  // world, seen by the main camera
+        glm::vec3 local;   // the focus's local position after
+    };
+    const Case cases[] = {
+        {{11.0f, 0.25f, 7.0f}, {64, 16, 0}},
+        // 2.5 and 3.5 units: halves go to the even unit.
+        {{10.0f + 2.5f / 64.0f, 3.5f / 64.0f, 0.0f}, {2, 4, 0}},
+        {{10.0f - 2.5f / 64.0f, -0.5f / 64.0f, 0.0f}, {-2, -0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.local.x);
+        Tools::WorldToScreen(*main, *ui, focus->Tf(), c.target);
+        EXPECT_EQ(focus->Tf().LocalPosition(), c.local);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The sorting layer list and its name <-> position look-ups.
 #include "engine/render/SortingLayers.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <atomic>
 
@@ -39,7 +41,9 @@ const std::string& SortingLayers::NameAt(int index) const {
 const std::string& SortingLayers::Offset(std::string_view name, int offset) const {
     int index = Find(name);
     if (index < 0) return names_.front();
-    return NameAt(index + offset);
+    // In 64 bits: a far offset must clamp, not overflow.
+    const int64_t target = std::clamp<int64_t>(int64_t{index} + offset, 0, Count() - 1);
+    return NameAt(static_cast<int>(target));
 }
 
 const SortingLayers& SortingLayers::Current() {

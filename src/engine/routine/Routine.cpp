@@ -361,19 +361,15 @@ void EndOfFrame::await_suspend(Routine::Handle routine) const { Waiting(routine,
 
 void FixedStep::await_suspend(Routine::Handle routine) const { Waiting(routine, detail::WaitKind::FixedStep); }
 
-void Until::await_suspend(Routine::Handle routine) const {
-    detail::RoutineState& state = Waiting(routine, detail::WaitKind::Predicate);
-    state.predicate = predicate;
-    state.predicateValue = true;
-}
-
-void While::await_suspend(Routine::Handle routine) const {
-    detail::RoutineState& state = Waiting(routine, detail::WaitKind::Predicate);
-    state.predicate = predicate;
-    state.predicateValue = false;
-}
-
 }  // namespace wait
+
+namespace detail {
+void WaitOnPredicate(Routine::Handle routine, std::function<bool()> predicate, bool value) {
+    detail::RoutineState& state = wait::Waiting(routine, detail::WaitKind::Predicate);
+    state.predicate = std::move(predicate);
+    state.predicateValue = value;
+}
+}  // namespace detail
 
 // --- timed calls ---
 

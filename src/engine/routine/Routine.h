@@ -19,7 +19,8 @@
 // Its frame is freed when the last handle is gone and it is not scheduled.
 //
 // GCC 12 mishandles some coroutine code: no co_await inside a larger expression, no capturing
-// coroutine lambdas, coroutine parameters by value.
+// coroutine lambdas, coroutine parameters by value, and no temporary with a destructor inside a
+// co_await expression (wait::Until and wait::While check their predicate for this).
 #pragma once
 
 #include <coroutine>
@@ -27,6 +28,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -126,6 +128,11 @@ private:
     detail::RoutineState* state_ = nullptr;
 };
 
+namespace detail {
+// Sets a routine waiting until predicate() == value, tested from the next routine step on.
+void WaitOnPredicate(Routine::Handle routine, std::function<bool()> predicate, bool value);
+}  // namespace detail
+
 // Waits. A wait object holds only its definition, so one object can be shared by many routines.
 namespace wait {
 
@@ -167,23 +174,52 @@ struct FixedStep {
     void await_resume() const noexcept {}
 };
 
-// Resumes once the predicate holds, tested in each frame's routine step; at once when it holds already.
-struct Until {
-    std::function<bool()> predicate;
-    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
-    bool await_ready() const { return predicate(); }
-    void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
+// A predicate wait: Until resumes once the predicate holds, While once it no longer holds; tested in
+// each frame's routine step, and at once when it already holds (Until) or fails (While).
+//
+// GCC 12 destroys the temporaries of a co_await expression twice. A predicate made in the co_await
+// expression itself must therefore own nothing with a destructor (capture pointers and numbers); one
+// that captures a Ref, a shared_ptr or a string is made into a named wait first, which is checked
+// when it compiles:
+//     const wait::Until ready([ref] { return ref->done; });
+//     co_await ready;
+template <class F, bool kValue>
+class PredicateWait {
+public:
+    explicit PredicateWait(F predicate) : predicate_(std::move(predicate)) {}
+
+    struct Awaiter {
+        const PredicateWait* wait;
+        bool await_ready() const { return static_cast<bool>(wait->predicate_()) == kValue; }
+        void await_suspend(Routine::Handle routine) const {
+            detail::WaitOnPredicate(routine, std::function<bool()>(wait->predicate_), kValue);
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const& { return Awaiter{this}; }
+    Awaiter operator co_await() const&& {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "name this wait before co_await: GCC 12 destroys co_await temporaries twice");
+        return Awaiter{this};
+    }
+
+private:
+    F predicate_;
 };
 
-// Resumes once the predicate no longer holds.
-struct While {
-    std::function<bool()> predicate;
-    explicit While(std::function<bool()> p) : predicate(std::move(p)) {}
-    bool await_ready() const { return !predicate(); }
-    void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
+template <class F>
+struct Until : PredicateWait<F, true> {
+    explicit Until(F predicate) : PredicateWait<F, true>(std::move(predicate)) {}
 };
+template <class F>
+Until(F) -> Until<F>;
+
+template <class F>
+struct While : PredicateWait<F, false> {
+    explicit While(F predicate) : PredicateWait<F, false>(std::move(predicate)) {}
+};
+template <class F>
+While(F) -> While<F>;
 
 }  // namespace wait
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../ui/ViewFixture.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ TEST(SortingLayersTest, OffsetsClampToTheListAndUnknownNamesGiveTheFirstLayer) {
     EXPECT_EQ(layers.Offset("UI_6", 1), "UI_6");
     EXPECT_EQ(layers.Offset("Default", -1), "Default");
     EXPECT_EQ(layers.Offset("NoSuchLayer", 1), "Default");
+    EXPECT_EQ(layers.Offset("UI_2", INT_MAX), "UI_6");
+    EXPECT_EQ(layers.Offset("UI_2", INT_MIN), "Default");
 }
 
 TEST(SortingLayersTest, AnEmptyListKeepsDefaultAndDuplicatesAreKeptOnce) {

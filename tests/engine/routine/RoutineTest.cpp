@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,28 @@ TEST_F(RoutineTest, PredicateThatAlreadyHoldsResumesAtOnce) {
     flag = true;
     harness.StepFrames(1);
     EXPECT_EQ(host->trace.size(), 2u);
+}
+
+Routine WaitForFlag(Host* host, std::shared_ptr<bool> flag, Ref<Object> watched) {
+    // Owning captures: the wait is named before co_await.
+    const wait::Until ready([flag, watched] { return *flag || !watched; });
+    co_await ready;
+    host->trace.push_back("ready");
+}
+
+TEST_F(RoutineTest, NamedWaitOwningCapturesSurvivesSuspension) {
+    auto flag = std::make_shared<bool>(false);
+    Object* watched = Object::Create("watched");
+    host->StartRoutine(WaitForFlag(host, flag, watched));
+    host->StartRoutine(WaitForFlag(host, std::make_shared<bool>(false), watched));
+    harness.StepFrames(3);
+    *flag = true;
+    harness.StepFrames(1);
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"ready"}));
+    Object::Destroy(watched);
+    harness.StepFrames(2);
+    EXPECT_EQ(host->trace.size(), 2u);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {

@@ -1,0 +1,10 @@
+// The game's registration lists.
+#include "app/AppRegistry.h"
+
+#include "app/AppTemplates.h"
+#include "app/TemplateRegistry.h"
+#include "engine/core/Runtime.h"
+
+void AppRegistry::RegisterAll(engine::Runtime& runtime) {
+    TemplateRegistry::RegisterAll(runtime.TemplateStore(), {{"app", AppTemplates::List()}});
+}
