@@ -1,0 +1,50 @@
+// UserData::Asset: what the player holds of each currency, a map from an AssetKind member name to
+// a 32-bit amount; an absent kind reads as 0. Amounts have no floor: spending screens check first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/save/AssetKind.h"
+#include "data/save/Dicset.h"
+
+namespace UserData {
+
+class Asset : public Dicset<int32_t> {
+public:
+    Asset() : Dicset<int32_t>(8) {}
+    explicit Asset(const Map& src) : Dicset<int32_t>(src) {}
+
+    using Dicset<int32_t>::Get;
+    using Dicset<int32_t>::Set;
+    int32_t Get(AssetKind kind) const { return Get(Key(kind)); }
+    int32_t Set(AssetKind kind, int32_t value) { return Set(Key(kind), value); }
+    int32_t AddVal(AssetKind kind, int32_t value) { return AddVal(Key(kind), value); }
+    int32_t SubVal(AssetKind kind, int32_t value) { return SubVal(Key(kind), value); }
+
+    // Plain 32-bit arithmetic that wraps instead of failing; the result is stored and returned.
+    int32_t AddVal(const std::string& kind, int32_t value) override;
+    int32_t SubVal(const std::string& kind, int32_t value) override;
+    bool HasValue(std::string_view kind) const override { return Get(kind) > 0; }
+    bool IsEqual(std::string_view kind, int32_t val) const override { return Get(kind) == val; }
+    bool CheckEnough(AssetKind kind, int32_t amount) const { return Get(kind) >= amount; }
+    bool CheckEnough(std::string_view kind, int32_t amount) const { return Get(kind) >= amount; }
+
+    int32_t gold() const { return Get(AssetKind::gold); }
+    int32_t diamond() const { return Get(AssetKind::diamond); }
+    int32_t key() const { return Get(AssetKind::key); }
+    int32_t star() const { return Get(AssetKind::star); }
+    int32_t pvpBoxKey() const { return Get(AssetKind::pvpBoxKey); }
+    int32_t trapPassPoint() const { return Get(AssetKind::trapPassPoint); }
+    int32_t bluePotion() const { return Get(AssetKind::bluePotion); }
+
+    // The kind of an exact member name of the seven amounts; any other text logs an error and is NONE.
+    static AssetKind ConvKind(std::string_view assetStr);
+    static std::string Key(AssetKind kind) { return ConvStr(kind); }
+
+    // Gold, diamonds and keys of the rules table, then 0 of the four other kinds; other keys stay.
+    void SetStartData() override;
+};
+
+}  // namespace UserData

@@ -1,0 +1,35 @@
+// Progress: the counted progress of every game condition, a map from a condition-key text
+// "{kind}_{eventNo}_{target}" to an unsigned 64-bit count that wraps rather than fails.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/save/PartJson.h"
+#include "foundation/DicT.h"
+
+class Progress {
+public:
+    DicT<uint64_t> progress;  // absent key = 0
+
+    // The stored text of a condition key; an absent or empty target prints as nothing, so the
+    // text then ends in the underscore ("PlayTime_0_").
+    static std::string ConvKey(std::string_view kind, int32_t eventNo, std::string_view target = {});
+
+    uint64_t Set(const std::string& key, uint64_t val);
+    uint64_t Get(std::string_view key) const;
+    uint64_t Get(std::string_view condition, int32_t eventNo, std::string_view target) const {
+        return Get(ConvKey(condition, eventNo, target));
+    }
+    // The old count plus (minus) the amount, modulo 2^64, stored and returned.
+    uint64_t Add(const std::string& key, uint64_t add);
+    uint64_t Sub(const std::string& key, uint64_t sub);
+    void Clear(std::string_view key) { progress.RemoveSafe(key); }
+    void ClearAll() { progress.Clear(); }
+
+    template <class Self, class Visitor>
+    static void JsonFieldsOf(Self& self, Visitor& visit) {
+        visit("progress", UserData::PartJson::AsMap(self.progress));
+    }
+};

@@ -1,0 +1,134 @@
+// The version fix-ups over the tutorial and present tables.
+#include "data/save/UserDataMan.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "data/save/Reward.h"
+#include "data/tables/PendingTables.h"
+#include "engine/io/Json.h"
+#include "foundation/LogEx.h"
+
+namespace {
+
+// What the fix-ups read of a tutorial row (its condition key) and of a present row (its reward).
+struct TutorialCondition {
+    std::string id;
+    std::string kind;
+    int32_t eventNo = 0;
+    std::string target;  // absent reads as empty: both give the same progress key
+};
+
+struct PresentReward {
+    std::string id;
+    Reward reward;
+};
+
+std::string TextMember(const engine::Json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+int32_t IntMember(const engine::Json& object, const char* key) {
+    auto found = object.find(key);
+    if (found == object.end() || !found->is_number_integer()) return 0;
+    const int64_t value = found->get<int64_t>();
+    return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int32_t>(value);
+}
+
+const engine::Json& ObjectMember(const engine::Json& object, const char* key) {
+    static const engine::Json empty = engine::Json::object();
+    auto found = object.find(key);
+    return found != object.end() && found->is_object() ? *found : empty;
+}
+
+template <class T>
+std::string TargetText(const T& target) {
+    if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        return target.value_or(std::string());
+    } else {
+        return std::string(target);
+    }
+}
+
+// The rows are read through whichever row type the tables give: the typed rows (id, condi with
+// kind, eventNo and target; id, reward) or the rows still kept as JSON.
+template <class DataSet>
+std::vector<TutorialCondition> TutorialConditions(const DataSet& db) {
+    std::vector<TutorialCondition> rows;
+    for (const auto& [id, row] : db.data) {
+        using Row = std::remove_cvref_t<decltype(row)>;
+        if constexpr (std::is_same_v<Row, engine::Json>) {
+            if (!row.is_object()) continue;
+            const engine::Json& condi = ObjectMember(row, "condi");
+            rows.push_back(
+                {id, TextMember(condi, "kind"), IntMember(condi, "eventNo"), TextMember(condi, "target")});
+        } else {
+            rows.push_back({id, row.condi.kind, row.condi.eventNo, TargetText(row.condi.target)});
+        }
+    }
+    return rows;
+}
+
+template <class DataSet>
+std::vector<PresentReward> PresentRewards(const DataSet& db) {
+    std::vector<PresentReward> rows;
+    for (const auto& [id, row] : db.data) {
+        using Row = std::remove_cvref_t<decltype(row)>;
+        if constexpr (std::is_same_v<Row, engine::Json>) {
+            if (!row.is_object()) continue;
+            const engine::Json& reward = ObjectMember(row, "reward");
+            rows.push_back({id, Reward(static_cast<Reward::Kind>(IntMember(reward, "kind")),
+                                       TextMember(reward, "id"), IntMember(reward, "quantity"))});
+        } else {
+            rows.push_back({id, row.reward});
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+void UserDataMan::VersionMatchProcess(const std::string& curVersion) {
+    UserData::GameCache* cache = cacheData();
+    if (cache == nullptr) {
+        LogEx::E(Log::UD, "VersionMatchProcess without an open save");
+        return;
+    }
+    if (cache->version == curVersion) return;
+    if (!cache->version.empty()) return;
+    ReCheckTutorialProgress();
+    GiveUnMatchedPresent();
+}
+
+void UserDataMan::ReCheckTutorialProgress() {
+    UserData::PlayInfo* playInfo = data().playInfo();
+    if (playInfo == nullptr) return;
+    if (!Tables::Tutorial::isLoaded()) {
+        LogEx::W(Log::UD, "the tutorial table is not loaded: played tutorials were not re-checked");
+        return;
+    }
+    for (const TutorialCondition& row : TutorialConditions(Tables::Tutorial::Db())) {
+        if (playInfo->progress.Get(row.kind, row.eventNo, row.target) != 0)
+            playInfo->SetTutorialPlayed(row.id);
+    }
+}
+
+void UserDataMan::GiveUnMatchedPresent() {
+    UserData::PlayInfo* playInfo = data().playInfo();
+    UserData::Cards* cards = data().cards();
+    if (playInfo == nullptr || cards == nullptr) return;
+    if (!Tables::Present::isLoaded()) {
+        LogEx::W(Log::UD, "the present table is not loaded: card presents were not re-checked");
+        return;
+    }
+    for (const PresentReward& row : PresentRewards(Tables::Present::Db())) {
+        if (row.reward.kind != Reward::Kind::card) continue;
+        if (!playInfo->IsReceivedPresent(row.id)) continue;
+        if (cards->GetTotalCount(row.reward.id) != 0) continue;
+        cards->AddCard(row.reward.id, row.reward.quantity);
+    }
+}
