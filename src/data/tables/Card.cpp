@@ -6,6 +6,7 @@
 
 #include "data/tables/CardGrade.h"
 #include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 #include "data/tables/Trap.h"
 #include "foundation/ExtentionMethod.h"
 #include "foundation/StringEx.h"
@@ -21,7 +22,21 @@ const List& KindList(const engine::Dictionary<std::string, List>& lists, CardKin
     throw std::out_of_range("Tables::Card." + std::string(column) + " has no entry \"" + name + "\"");
 }
 
+// The grade row of the card's grade; either row missing throws after the look-up's log.
+const CardGrade::Data& GradeOf(std::string_view id) {
+    const CardData& card = Lookup::Require(Card::Get(id), "Card", id);
+    return Lookup::Require(CardGrade::Get(card.grade), "CardGrade", std::to_string(card.grade));
+}
+
 }  // namespace
+
+engine::SpritePtr CardData::GetSprite() const {
+    return TableResources::Sprite(&DynamicResMan::GetCard, spriteName);
+}
+
+VideoClipPtr CardData::GetVideoClip() const {
+    return TableResources::Video(videoName);
+}
 
 std::string CardData::GetName() const {
     return StringEx::ToLang(name);
@@ -51,6 +66,18 @@ std::string CardData::GetTrapPrefab() const {
 
 const Card::Data* Card::Get(std::string_view id) {
     return Lookup::ById(Db().data, id);
+}
+
+engine::SpritePtr Card::GetSprite(std::string_view id) {
+    return Lookup::Require(Get(id), "Card", id).GetSprite();
+}
+
+engine::SpritePtr Card::GetFrame(std::string_view id) {
+    return GradeOf(id).GetSprite();
+}
+
+engine::SpritePtr Card::GetFrameBack(std::string_view id) {
+    return GradeOf(id).GetBackSprite();
 }
 
 const std::vector<std::string>& Card::GetCards(CardKind kind) {
@@ -93,8 +120,7 @@ std::string Card::GetRand() {
 }
 
 std::string Card::GetGradeName(std::string_view id) {
-    const Data& row = Lookup::Require(Get(id), "Card", id);
-    return Lookup::Require(CardGrade::Get(row.grade), "CardGrade", std::to_string(row.grade)).GetGradeName();
+    return GradeOf(id).GetGradeName();
 }
 
 }  // namespace Tables

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/VideoClip.h"
 #include "data/tables/CardEnums.h"
 #include "data/tables/DataBase.h"
 #include "data/tables/TableBase.h"
 #include "data/tables/TrapEnums.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/Sprite.h"
 
 namespace Tables {
 
@@ -37,6 +39,10 @@ struct CardData {
     std::string unlockChapter;
     LocateType suitableLocate{};
 
+    // The card picture from the card atlas.
+    engine::SpritePtr GetSprite() const;
+    // The preview video from the video folder.
+    VideoClipPtr GetVideoClip() const;
     std::string GetName() const;     // localized name
     std::string GetExplain() const;  // localized desc
     std::string GetMergeDesc() const;
@@ -72,6 +78,11 @@ public:
 
     // The row; null after "Wrong Id <id>".
     static const Data* Get(std::string_view id);
+    // The card's picture, and the frame and back pictures of its grade. An id without a row, or a
+    // grade without one, throws std::out_of_range after the look-up's log.
+    static engine::SpritePtr GetSprite(std::string_view id);
+    static engine::SpritePtr GetFrame(std::string_view id);
+    static engine::SpritePtr GetFrameBack(std::string_view id);
     // The card ids of the kind; a kind the text has no list for throws std::out_of_range.
     static const std::vector<std::string>& GetCards(CardKind kind);
     static const std::vector<Data>& GetCardDatas(CardKind kind);

@@ -2,6 +2,7 @@
 #include "data/tables/CardGrade.h"
 
 #include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 #include "foundation/StringEx.h"
 
 namespace Tables {
@@ -14,12 +15,28 @@ std::string CardGradeData::GetRandPackName() const {
     return StringEx::ToLang(randPackName);
 }
 
+engine::SpritePtr CardGradeData::GetSprite() const {
+    return TableResources::Sprite(&DynamicResMan::GetCard, spriteName);
+}
+
+engine::SpritePtr CardGradeData::GetBackSprite() const {
+    return TableResources::Sprite(&DynamicResMan::GetCard, backSpriteName);
+}
+
+engine::SpritePtr CardGradeData::GetPackSprite() const {
+    return TableResources::Sprite(&DynamicResMan::GetItemBoxSprite, packSprite);
+}
+
 const CardGrade::Data* CardGrade::Get(std::string_view id) {
     return Lookup::ById(Db().data, id);
 }
 
 const CardGrade::Data* CardGrade::Get(int32_t grade) {
     return Get(engine::ToString(static_cast<CardGradeKind>(grade)));
+}
+
+engine::SpritePtr CardGrade::GetSprite(std::string_view id) {
+    return Lookup::Require(Get(id), "CardGrade", id).GetSprite();
 }
 
 }  // namespace Tables

@@ -11,6 +11,7 @@
 #include "data/tables/TableBase.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/Sprite.h"
 
 namespace Tables {
 
@@ -24,6 +25,10 @@ struct CardGradeData {
 
     std::string GetGradeName() const;
     std::string GetRandPackName() const;
+    // The frame and back pictures from the card atlas, the pack picture from the item-box atlas.
+    engine::SpritePtr GetSprite() const;
+    engine::SpritePtr GetBackSprite() const;
+    engine::SpritePtr GetPackSprite() const;
 
     DEEPVAULT_JSON_FIELDS(id, name, randPackName, spriteName, backSpriteName, packSprite)
 };
@@ -43,6 +48,9 @@ public:
     static const Data* Get(std::string_view id);
     // The row of the grade's member name; a grade outside 1-4 is looked up as its number.
     static const Data* Get(int32_t grade);
+    // The frame picture of the grade row; an id without a row throws std::out_of_range after the
+    // look-up's log.
+    static engine::SpritePtr GetSprite(std::string_view id);
 };
 
 }  // namespace Tables

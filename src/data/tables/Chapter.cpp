@@ -5,12 +5,17 @@
 #include <stdexcept>
 
 #include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 #include "engine/text/Format.h"
 #include "foundation/ExtentionMethod.h"
 #include "foundation/LogEx.h"
 #include "foundation/StringEx.h"
 
 namespace Tables {
+
+engine::SpritePtr ChapterData::GetSprite() const {
+    return TableResources::Sprite(&DynamicResMan::GetChapter, spriteName);
+}
 
 std::string ChapterData::GetStory() const {
     return StringEx::ToLang(storyId);
@@ -69,8 +74,8 @@ ChapterDiffKind Chapter::GetChapterDiff(std::string_view id) {
     return Lookup::Require(Get(id), "Chapter", id).diff;
 }
 
-std::string Chapter::GetSpriteName(std::string_view id) {
-    return Lookup::Require(Get(id), "Chapter", id).spriteName;
+engine::SpritePtr Chapter::GetSprite(std::string_view id) {
+    return Lookup::Require(Get(id), "Chapter", id).GetSprite();
 }
 
 std::optional<std::string> Chapter::GetBonusSkill(std::string_view chapterId) {

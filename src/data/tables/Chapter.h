@@ -13,6 +13,7 @@
 #include "data/tables/TableBase.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/Sprite.h"
 
 namespace Tables {
 
@@ -27,6 +28,8 @@ struct ChapterData {
     std::vector<std::string> userSkills;   // offered in the chapter's battles
     std::vector<std::string> exceptBonus;  // never the stage-start bonus skill
 
+    // The chapter picture from the chapter atlas.
+    engine::SpritePtr GetSprite() const;
     std::string GetStory() const;
     // The text of "difficulty01", "difficulty02", "difficulty03" for normal, hard, hell; nullopt
     // for any other value.
@@ -67,7 +70,7 @@ public:
     static ThemeKind GetThemeKind(std::string_view id);
     static int32_t GetNo(std::string_view id);
     static ChapterDiffKind GetChapterDiff(std::string_view id);
-    static std::string GetSpriteName(std::string_view id);
+    static engine::SpritePtr GetSprite(std::string_view id);
     // A random user-skill id of the chapter that is not among its exceptBonus; nullopt when none is.
     static std::optional<std::string> GetBonusSkill(std::string_view chapterId);
 };

@@ -3,6 +3,7 @@
 
 #include "data/tables/Bullet.h"
 #include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 #include "foundation/ExtentionMethod.h"
 #include "foundation/Rands.h"
 #include "foundation/StringEx.h"
@@ -11,6 +12,10 @@ namespace Tables {
 
 std::string MonsterData::GetName() const {
     return StringEx::ToLang(name);
+}
+
+engine::SpritePtr MonsterData::GetSprite() const {
+    return TableResources::Sprite(&DynamicResMan::GetMonsterSprite, spriteName);
 }
 
 std::string MonsterData::GetBulletPrefab() const {

@@ -14,6 +14,7 @@
 #include "data/tables/TrapEnums.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/Sprite.h"
 
 namespace Tables {
 
@@ -62,6 +63,8 @@ struct MonsterData {
     int32_t pvpPickWeight = 0;        // PVP
 
     std::string GetName() const;
+    // The portrait from the monster atlas.
+    engine::SpritePtr GetSprite() const;
     // The template of the monster's projectile; throws std::out_of_range when the projectile table
     // lacks it (logged by the look-up).
     std::string GetBulletPrefab() const;

@@ -2,6 +2,8 @@
 #include "data/tables/MonsterAnim.h"
 
 #include "data/tables/Monster.h"
+#include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 #include "foundation/LogEx.h"
 
 namespace Tables {
@@ -35,6 +37,10 @@ bool MonsterAnimData::HasAnim(MonsterAnimKind kind) const {
     return name != nullptr && !name->empty();
 }
 
+std::shared_ptr<const engine::SkeletonData> MonsterAnimData::GetSkeletonData() const {
+    return TableResources::Skeleton(path, skeletonData);
+}
+
 const MonsterAnim::Data* MonsterAnim::Get(std::string_view id) {
     if (const Data* row = Db().data.Find(id)) return row;
     LogEx::E(Log::to, "Wrong Id 스켈레톤 아이디가 없습니다. 시트를 확인해주세요 - " + std::string(id));
@@ -44,6 +50,10 @@ const MonsterAnim::Data* MonsterAnim::Get(std::string_view id) {
 const MonsterAnim::Data* MonsterAnim::GetWithMonsterId(std::string_view monsterId) {
     const Monster::Data* monster = Monster::Get(monsterId);
     return monster ? Get(monster->animId) : nullptr;
+}
+
+std::shared_ptr<const engine::SkeletonData> MonsterAnim::GetSkeletonData(std::string_view id) {
+    return Lookup::Require(Get(id), "MonsterAnim", id).GetSkeletonData();
 }
 
 }  // namespace Tables

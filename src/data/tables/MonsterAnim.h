@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "data/tables/TableBase.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/skeleton/SkeletonData.h"
 
 namespace Tables {
 
@@ -43,6 +45,9 @@ struct MonsterAnimData {
     const std::string* GetAniName(MonsterAnimKind kind) const;
     // The slot holds an animation name.
     bool HasAnim(MonsterAnimKind kind) const;
+    // The skeleton data asset skeletonData in the folder path, loaded once; none when it cannot be
+    // loaded (logged).
+    std::shared_ptr<const engine::SkeletonData> GetSkeletonData() const;
 
     DEEPVAULT_JSON_FIELDS(animId, skeletonData, path, size, previewScale, previewOffsetVector, idle, move,
                           attack, jump, knockback, stun, die, skill_A, skill_B)
@@ -64,6 +69,9 @@ public:
     static const Data* Get(std::string_view id);
     // The row of the monster's animId; null after the look-ups' logs.
     static const Data* GetWithMonsterId(std::string_view monsterId);
+    // The skeleton data of the row; an id without a row throws std::out_of_range after the
+    // look-up's log.
+    static std::shared_ptr<const engine::SkeletonData> GetSkeletonData(std::string_view id);
 };
 
 }  // namespace Tables

@@ -6,6 +6,7 @@
 #include "data/tables/Chapter.h"
 #include "data/tables/MonsterGroup.h"
 #include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 #include "engine/text/Format.h"
 #include "foundation/ExtentionMethod.h"
 #include "foundation/LogEx.h"
@@ -29,25 +30,25 @@ DicInt StageData::GenerateStageMonsterLists() const {
     return counts;
 }
 
-const char* StageData::GetStageBossIconSpriteName() const {
+engine::SpritePtr StageData::GetStageBossIconSprite() const {
     switch (stageDiff) {
         case StageDiffKind::boss:
-            return "UI_icon_stage_boss";
+            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage_boss");
         case StageDiffKind::middleBoss:
-            return "UI_icon_stage_middleBoss";
+            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage_middleBoss");
         default:
             return nullptr;
     }
 }
 
-const char* StageData::GetChapterDiffIconSpriteName() const {
+engine::SpritePtr StageData::GetChapterDiffIconSprite() const {
     switch (chapDiff) {
         case ChapterDiffKind::normal:
-            return "UI_icon_stage1";
+            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage1");
         case ChapterDiffKind::hard:
-            return "UI_icon_stage2";
+            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage2");
         case ChapterDiffKind::hell:
-            return "UI_icon_stage3";
+            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage3");
         default:
             return nullptr;
     }

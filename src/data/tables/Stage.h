@@ -13,6 +13,7 @@
 #include "data/tables/Wave.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/Sprite.h"
 #include "foundation/DicInt.h"
 
 namespace Tables {
@@ -34,10 +35,12 @@ struct StageData {
     // How often each monster id occurs over every wave row, group and party of the stage (a group
     // listed by two rows counts twice). Rows the tables lack are logged and left out.
     DicInt GenerateStageMonsterLists() const;
-    // "UI_icon_stage_boss" / "UI_icon_stage_middleBoss" for boss / middle-boss stages, else null.
-    const char* GetStageBossIconSpriteName() const;
-    // "UI_icon_stage1", "UI_icon_stage2", "UI_icon_stage3" for normal, hard, hell, else null.
-    const char* GetChapterDiffIconSpriteName() const;
+    // The lobby sprite "UI_icon_stage_boss" / "UI_icon_stage_middleBoss" for a boss / middle-boss
+    // stage; none (nothing looked up) for any other stage.
+    engine::SpritePtr GetStageBossIconSprite() const;
+    // The lobby sprite "UI_icon_stage1", "UI_icon_stage2", "UI_icon_stage3" for the normal, hard,
+    // hell difficulty; none for any other value.
+    engine::SpritePtr GetChapterDiffIconSprite() const;
     // "x<energyCost>".
     std::string GetEnergyCost() const;
 

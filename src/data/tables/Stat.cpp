@@ -5,12 +5,17 @@
 #include <utility>
 
 #include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 #include "foundation/StringEx.h"
 
 namespace Tables {
 
 std::string StatData::GetStatName() const {
     return StringEx::ToLang(nameId);
+}
+
+engine::SpritePtr StatData::GetSprite() const {
+    return TableResources::Sprite(&DynamicResMan::GetStatIcon, iconSprite);
 }
 
 const Stat::Data* Stat::Get(std::string_view id) {

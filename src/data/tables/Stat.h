@@ -11,6 +11,7 @@
 #include "data/tables/TableBase.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/Sprite.h"
 #include "foundation/DicStat.h"
 #include "foundation/STAT.h"
 
@@ -25,6 +26,8 @@ struct StatData {
     int32_t decimanCnt = 0;  // decimals shown
 
     std::string GetStatName() const;
+    // The stat icon from the stat-icon atlas.
+    engine::SpritePtr GetSprite() const;
 
     DEEPVAULT_JSON_FIELDS(id, nameId, iconSprite, unit, priority, decimanCnt)
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "data/tables/TrapEnums.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/skeleton/SkeletonData.h"
 
 namespace Tables {
 
@@ -73,6 +75,9 @@ public:
 
     // The trap at that merge level; null after "Wrong Id <id> or <lv>".
     static const Data* Get(std::string_view id, int32_t lv);
+    // The skeleton data of the trap at that merge level (its TrapAnim row). A trap, level or
+    // skeleton row the tables lack throws std::out_of_range after the look-up's log.
+    static std::shared_ptr<const engine::SkeletonData> GetSkeletonData(std::string_view id, int32_t lv);
 };
 
 }  // namespace Tables

@@ -2,11 +2,17 @@
 #include "data/tables/TrapAnim.h"
 
 #include "data/tables/TableLookup.h"
+#include "data/tables/TableResources.h"
 
 namespace Tables {
 
 const TrapAnim::Data* TrapAnim::Get(std::string_view id) {
     return Lookup::ById(Db().data, id);
+}
+
+std::shared_ptr<const engine::SkeletonData> TrapAnim::GetSkeletonData(std::string_view id) {
+    const Data& row = Lookup::Require(Get(id), "TrapAnim", id);
+    return TableResources::Skeleton(row.path, row.skeletonData);
 }
 
 const std::vector<std::string>& TrapAnim::GetPreviewAnimations(std::string_view id) {

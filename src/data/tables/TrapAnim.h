@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/tables/TableBase.h"
 #include "engine/base/Dictionary.h"
 #include "engine/io/JsonFields.h"
+#include "engine/render/skeleton/SkeletonData.h"
 
 namespace Tables {
 
@@ -43,6 +45,9 @@ public:
 
     // The row; null after "Wrong Id <id>".
     static const Data* Get(std::string_view id);
+    // The skeleton data the row names (asset skeletonData in the folder path), loaded once; none
+    // when it cannot be loaded (logged). An id without a row throws std::out_of_range.
+    static std::shared_ptr<const engine::SkeletonData> GetSkeletonData(std::string_view id);
     // The row's preview animations; throws std::out_of_range for an id without a row.
     static const std::vector<std::string>& GetPreviewAnimations(std::string_view id);
 };

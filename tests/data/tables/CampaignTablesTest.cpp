@@ -109,11 +109,8 @@ TEST_F(CampaignTablesTest, StageMonsterCountsCountAGroupListedTwiceTwice) {
     EXPECT_TRUE(Tables::Stage::Get("normal_9_1")->GenerateStageMonsterLists().Empty());
 }
 
-TEST_F(CampaignTablesTest, StageIcons) {
-    EXPECT_STREQ(Tables::Stage::Get("normal_1_3")->GetStageBossIconSpriteName(), "UI_icon_stage_boss");
-    EXPECT_STREQ(Tables::Stage::Get("normal_1_2")->GetStageBossIconSpriteName(), "UI_icon_stage_middleBoss");
-    EXPECT_EQ(Tables::Stage::Get("normal_1_1")->GetStageBossIconSpriteName(), nullptr);
-    EXPECT_STREQ(Tables::Stage::Get("normal_1_1")->GetChapterDiffIconSpriteName(), "UI_icon_stage1");
+// The stage icons are sprites, checked with the atlases in TableResourcesTest.
+TEST_F(CampaignTablesTest, StageEnergyCostText) {
     EXPECT_EQ(Tables::Stage::Get("normal_1_1")->GetEnergyCost(), "x5");
 }
 
