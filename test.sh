@@ -16,7 +16,7 @@ for arg in "$@"; do
 done
 
 deepvault_install_deps
-jobs=$(nproc)
+jobs=${DEEPVAULT_JOBS:-$(nproc)}
 cmake --preset "$preset" -DDEEPVAULT_WERROR=ON >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -27,54 +29,6 @@ int32_t Hex4(std::string_view text, size_t at) {
         value = value * 16 + digit;
     }
     return value;
-}
-
-void AppendCodePoint(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool InRange(unsigned char c, unsigned char low, unsigned char high) {
-    return c >= low && c <= high;
-}
-
-// Length of the well-formed UTF-8 sequence at `at` (RFC 3629), or 0.
-size_t Utf8SequenceLength(std::string_view text, size_t at) {
-    auto byte = [&](size_t i) -> unsigned char {
-        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
-    };
-    unsigned char lead = byte(0);
-    if (InRange(lead, 0xC2, 0xDF)) return InRange(byte(1), 0x80, 0xBF) ? 2 : 0;
-    if (lead == 0xE0) return InRange(byte(1), 0xA0, 0xBF) && InRange(byte(2), 0x80, 0xBF) ? 3 : 0;
-    if (InRange(lead, 0xE1, 0xEC) || lead == 0xEE || lead == 0xEF)
-        return InRange(byte(1), 0x80, 0xBF) && InRange(byte(2), 0x80, 0xBF) ? 3 : 0;
-    if (lead == 0xED) return InRange(byte(1), 0x80, 0x9F) && InRange(byte(2), 0x80, 0xBF) ? 3 : 0;
-    if (lead == 0xF0)
-        return InRange(byte(1), 0x90, 0xBF) && InRange(byte(2), 0x80, 0xBF) && InRange(byte(3), 0x80, 0xBF)
-                   ? 4
-                   : 0;
-    if (InRange(lead, 0xF1, 0xF3))
-        return InRange(byte(1), 0x80, 0xBF) && InRange(byte(2), 0x80, 0xBF) && InRange(byte(3), 0x80, 0xBF)
-                   ? 4
-                   : 0;
-    if (lead == 0xF4)
-        return InRange(byte(1), 0x80, 0x8F) && InRange(byte(2), 0x80, 0xBF) && InRange(byte(3), 0x80, 0xBF)
-                   ? 4
-                   : 0;
-    return 0;
 }
 
 }  // namespace
@@ -199,7 +153,7 @@ bool JsonLexer::ScanString(std::string_view& raw, bool& escaped) {
             return false;
         }
         if (c >= 0x80) {
-            size_t length = Utf8SequenceLength(text_, at_);
+            size_t length = Utf8CharLength(text_, at_);
             if (length == 0) {
                 Fail("invalid UTF-8 inside a text");
                 return false;
@@ -286,7 +240,7 @@ bool JsonLexer::Decode(std::string_view raw, std::string& out) {
                     i += 6;
                     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                 }
-                AppendCodePoint(out, code);
+                AppendUtf8(out, static_cast<char32_t>(code));
                 break;
             }
             default:

@@ -9,6 +9,13 @@ namespace {
 constexpr double kTwoTo63 = 9223372036854775808.0;
 constexpr double kTwoTo64 = 18446744073709551616.0;
 
+// The whole text as one decimal number of T's kind (keys and enum names that are numbers).
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
 }  // namespace
 
 std::string JsonIssue::Text() const {
@@ -71,6 +78,18 @@ void JsonReader::Mismatch(const char* expected, const char* found) {
     Fail(std::string("expected ") + expected + ", found " + found);
 }
 
+bool JsonReader::CheckWholeDouble(double raw, double low, double high) {
+    if (!std::isfinite(raw) || raw != std::trunc(raw)) {
+        Fail("expected a whole number, found a number with a fraction");
+        return false;
+    }
+    if (raw < low || raw >= high) {
+        Fail("number out of range");
+        return false;
+    }
+    return true;
+}
+
 bool JsonReader::ReadSigned(const JsonNumber& number, int64_t low, int64_t high, int64_t& out) {
     int64_t value = 0;
     switch (number.kind) {
@@ -84,19 +103,10 @@ bool JsonReader::ReadSigned(const JsonNumber& number, int64_t low, int64_t high,
             }
             value = static_cast<int64_t>(number.unsignedValue);
             break;
-        case JsonNumber::Kind::Float: {
-            double raw = number.floatValue;
-            if (!std::isfinite(raw) || raw != std::trunc(raw)) {
-                Fail("expected a whole number, found a number with a fraction");
-                return false;
-            }
-            if (raw < -kTwoTo63 || raw >= kTwoTo63) {
-                Fail("number out of range");
-                return false;
-            }
-            value = static_cast<int64_t>(raw);
+        case JsonNumber::Kind::Float:
+            if (!CheckWholeDouble(number.floatValue, -kTwoTo63, kTwoTo63)) return false;
+            value = static_cast<int64_t>(number.floatValue);
             break;
-        }
     }
     if (value < low || value > high) {
         Fail("number out of range");
@@ -119,19 +129,10 @@ bool JsonReader::ReadUnsigned(const JsonNumber& number, uint64_t high, uint64_t&
             }
             value = static_cast<uint64_t>(number.signedValue);
             break;
-        case JsonNumber::Kind::Float: {
-            double raw = number.floatValue;
-            if (!std::isfinite(raw) || raw != std::trunc(raw)) {
-                Fail("expected a whole number, found a number with a fraction");
-                return false;
-            }
-            if (raw < 0 || raw >= kTwoTo64) {
-                Fail("number out of range");
-                return false;
-            }
-            value = static_cast<uint64_t>(raw);
+        case JsonNumber::Kind::Float:
+            if (!CheckWholeDouble(number.floatValue, 0, kTwoTo64)) return false;
+            value = static_cast<uint64_t>(number.floatValue);
             break;
-        }
     }
     if (value > high) {
         Fail("number out of range");
@@ -179,18 +180,14 @@ void JsonReader::RepeatedKey() {
 
 bool JsonReader::ParseSignedText(std::string_view text, int64_t low, int64_t high, int64_t& out) {
     int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
-    if (value < low || value > high) return false;
+    if (!ParseWhole(text, value) || value < low || value > high) return false;
     out = value;
     return true;
 }
 
 bool JsonReader::ParseUnsignedText(std::string_view text, uint64_t high, uint64_t& out) {
     uint64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
-    if (value > high) return false;
+    if (!ParseWhole(text, value) || value > high) return false;
     out = value;
     return true;
 }

@@ -130,6 +130,9 @@ private:
     bool ParseKey(std::string_view text, K& key);
     bool ReadSigned(const JsonNumber& number, int64_t low, int64_t high, int64_t& out);
     bool ReadUnsigned(const JsonNumber& number, uint64_t high, uint64_t& out);
+    // A number the text wrote as a double, where a whole number in [low, high) is wanted; fails
+    // (with the reason) for a fraction or a value out of range.
+    bool CheckWholeDouble(double raw, double low, double high);
     bool ParseSignedText(std::string_view text, int64_t low, int64_t high, int64_t& out);
     bool ParseUnsignedText(std::string_view text, uint64_t high, uint64_t& out);
 

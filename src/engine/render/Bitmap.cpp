@@ -61,12 +61,15 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path, std::strin
         if (error) *error = path.string() + ": " + IMG_GetError();
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<Bitmap> image = FromSurface(loaded);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = path.string() + ": " + SDL_GetError();
-        return std::nullopt;
-    }
+    if (!image && error) *error = path.string() + ": " + SDL_GetError();
+    return image;
+}
+
+std::optional<Bitmap> Bitmap::FromSurface(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return std::nullopt;
     Bitmap image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {

@@ -10,6 +10,8 @@
 
 #include "engine/render/Color.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Bitmap {
@@ -37,6 +39,9 @@ public:
 
     // A PNG, JPEG or other picture SDL_image reads; the error text names the file and the cause.
     static std::optional<Bitmap> Load(const std::filesystem::path& path, std::string* error = nullptr);
+    // A copy of an SDL surface of any pixel format (the surface stays the caller's); nullopt when
+    // SDL cannot convert it, with the cause in SDL_GetError().
+    static std::optional<Bitmap> FromSurface(SDL_Surface* surface);
     // False with a logged error when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;
 

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -66,17 +65,8 @@ std::optional<Bitmap> FontFace::Render(std::string_view utf8) const {
         Log::Error(std::string("cannot render text: ") + TTF_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<Bitmap> image = Bitmap::FromSurface(surface);
     SDL_FreeSurface(surface);
-    if (!rgba) return std::nullopt;
-    Bitmap image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.Data() + y * image.Pitch(),
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, image.Pitch());
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return image;
 }
 

@@ -67,6 +67,13 @@ inline __m128i Over4(__m128i d, __m128i s) {
     return _mm_packus_epi16(_mm_add_epi16(sl, dl), _mm_add_epi16(sh, dh));
 }
 
+// The tint as sixteen-bit lanes for two pixels, in the pixel's byte order: B, G, R, A.
+inline __m128i TintLanes(const PixelTint& t) {
+    return _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g),
+                         static_cast<short>(t.b), static_cast<short>(t.a), static_cast<short>(t.r),
+                         static_cast<short>(t.g), static_cast<short>(t.b));
+}
+
 inline __m128i Tint4(__m128i s, __m128i tint16) {
     const __m128i zero = _mm_setzero_si128();
     __m128i sl = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint16), 8);
@@ -91,11 +98,7 @@ void PixelBlend::Over(uint32_t* dst, const uint32_t* src, int n, const PixelTint
     const bool plain = tint.IsIdentity();
     int i = 0;
 #if defined(__SSE2__)
-    // Tint lanes in the pixel's byte order: B, G, R, A.
-    const __m128i tint16 =
-        _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.r), static_cast<short>(tint.g),
-                      static_cast<short>(tint.b), static_cast<short>(tint.a), static_cast<short>(tint.r),
-                      static_cast<short>(tint.g), static_cast<short>(tint.b));
+    const __m128i tint16 = TintLanes(tint);
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -119,10 +122,7 @@ void PixelBlend::Add(uint32_t* dst, const uint32_t* src, int n, const PixelTint&
     const bool plain = tint.IsIdentity();
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i tint16 =
-        _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.r), static_cast<short>(tint.g),
-                      static_cast<short>(tint.b), static_cast<short>(tint.a), static_cast<short>(tint.r),
-                      static_cast<short>(tint.g), static_cast<short>(tint.b));
+    const __m128i tint16 = TintLanes(tint);
     const __m128i colourMask = _mm_set1_epi32(0x00ffffff);
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));

@@ -17,7 +17,7 @@ public:
     // The next code point; U+FFFD for a malformed sequence.
     char32_t Next();
 
-    // The code point as UTF-8, appended.
+    // The code point as UTF-8, appended (one that is no character as U+FFFD).
     static void Append(std::string& out, char32_t codePoint);
     // Number of code points.
     static size_t Count(std::string_view text);

@@ -6,57 +6,69 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes the character at `i`, moving `i` past it; a bad sequence takes one byte.
-char32_t Next(std::string_view text, size_t& i) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int length;
-    char32_t value;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
+bool InRange(unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
+}
+
+}  // namespace
+
+size_t Utf8CharLength(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return 1;
+    // The well-formed forms of RFC 3629. The second byte's range shuts out overlong forms (after E0
+    // and F0), surrogates (after ED) and code points past U+10FFFF (after F4).
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (InRange(lead, 0xC2, 0xDF)) {
         length = 2;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
+    } else if (InRange(lead, 0xE0, 0xEF)) {
         length = 3;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (InRange(lead, 0xF0, 0xF4)) {
         length = 4;
-        value = lead & 0x07;
-        minimum = 0x10000;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
     } else {
-        ++i;
-        return kReplacement;
+        return 0;
     }
-    if (i + static_cast<size_t>(length) > text.size()) {
-        ++i;
-        return kReplacement;
+    if (at + length > text.size()) return 0;
+    if (!InRange(static_cast<unsigned char>(text[at + 1]), low, high)) return 0;
+    for (size_t k = 2; k < length; ++k)
+        if (!InRange(static_cast<unsigned char>(text[at + k]), 0x80, 0xBF)) return 0;
+    return length;
+}
+
+char32_t NextUtf8(std::string_view text, size_t& at) {
+    const size_t length = Utf8CharLength(text, at);
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (length <= 1) {
+        ++at;
+        return length == 1 ? lead : kReplacement;
     }
-    for (int k = 1; k < length; ++k) {
-        unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        value = (value << 6) | (next & 0x3F);
+    // Checked above: only the payload bits are left to gather.
+    auto bits = [&](size_t k) -> char32_t { return static_cast<unsigned char>(text[at + k]) & 0x3F; };
+    char32_t value;
+    if (length == 2) {
+        value = (static_cast<char32_t>(lead & 0x1F) << 6) | bits(1);
+    } else if (length == 3) {
+        value = (static_cast<char32_t>(lead & 0x0F) << 12) | (bits(1) << 6) | bits(2);
+    } else {
+        value = (static_cast<char32_t>(lead & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
     }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        ++i;
-        return kReplacement;
-    }
-    i += static_cast<size_t>(length);
+    at += length;
     return value;
 }
+
+namespace {
 
 // The byte offset of character `index` (the text's size when past the end).
 size_t OffsetOf(std::string_view text, size_t index) {
     size_t i = 0;
     while (index > 0 && i < text.size()) {
-        Next(text, i);
+        NextUtf8(text, i);
         --index;
     }
     return i;
@@ -67,14 +79,14 @@ size_t OffsetOf(std::string_view text, size_t index) {
 size_t Utf8Length(std::string_view text) {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); ++count)
-        Next(text, i);
+        NextUtf8(text, i);
     return count;
 }
 
 size_t Utf16Length(std::string_view text) {
     size_t count = 0;
     for (size_t i = 0; i < text.size();)
-        count += Next(text, i) > 0xFFFF ? 2 : 1;
+        count += NextUtf8(text, i) > 0xFFFF ? 2 : 1;
     return count;
 }
 
@@ -89,7 +101,7 @@ std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();)
-        out += Next(text, i);
+        out += NextUtf8(text, i);
     return out;
 }
 
@@ -122,10 +134,9 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
 
 bool IsValidUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        size_t at = i;
-        char32_t c = Next(text, i);
-        // A real U+FFFD in the text is three bytes; a replacement for a bad byte consumed one.
-        if (c == kReplacement && i - at != 3) return false;
+        const size_t length = Utf8CharLength(text, i);
+        if (length == 0) return false;
+        i += length;
     }
     return true;
 }
@@ -134,12 +145,13 @@ std::string SanitizeUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        size_t at = i;
-        char32_t c = Next(text, i);
-        if (c == kReplacement && i - at != 3) {
+        const size_t length = Utf8CharLength(text, i);
+        if (length == 0) {
             AppendUtf8(out, kReplacement);
+            ++i;
         } else {
-            out.append(text.substr(at, i - at));
+            out.append(text.substr(i, length));
+            i += length;
         }
     }
     return out;
@@ -147,7 +159,7 @@ std::string SanitizeUtf8(std::string_view text) {
 
 bool ContainsHangul(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        char32_t c = Next(text, i);
+        char32_t c = NextUtf8(text, i);
         if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x3130 && c <= 0x318F)) return true;
     }
     return false;

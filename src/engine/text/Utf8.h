@@ -18,6 +18,11 @@ std::string Utf8Substring(std::string_view text, size_t start, size_t count = st
 
 // The code points of the text; invalid or overlong sequences and surrogates give U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// The character at byte `at` (which must be inside the text), moving `at` past it: the one decoder
+// every UTF-8 walk uses. A malformed sequence gives U+FFFD and moves one byte.
+char32_t NextUtf8(std::string_view text, size_t& at);
+// Bytes of the well-formed character at `at` (1 to 4), or 0 for a malformed sequence or the end.
+size_t Utf8CharLength(std::string_view text, size_t at);
 // One code point appended as UTF-8 (invalid ones as U+FFFD).
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string EncodeUtf8(std::u32string_view codePoints);

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/render/skeleton/SkeletonGraphic.h"
+#include "engine/tween/AccessorTweens.h"
 
 namespace engine {
 namespace {
@@ -25,15 +26,11 @@ Tween SkeletonColor(S& skeleton, Color endValue, float duration, bool alphaOnly)
 }  // namespace
 
 Tween RendererTweens::ColorTo(SpriteRenderer& sprite, Color endValue, float duration) {
-    SpriteRenderer* s = &sprite;
-    return Tween::ColorTo([s] { return s->GetColor(); }, [s](Color c) { s->SetColor(c); }, endValue, duration)
-        .SetTarget(s);
+    return detail::ColorTween(sprite, endValue, duration);
 }
 
 Tween RendererTweens::Alpha(SpriteRenderer& sprite, float endValue, float duration) {
-    SpriteRenderer* s = &sprite;
-    return Tween::Float([s] { return s->Alpha(); }, [s](float a) { s->SetAlpha(a); }, endValue, duration)
-        .SetTarget(s);
+    return detail::AlphaTween(sprite, endValue, duration);
 }
 
 Tween RendererTweens::ColorTo(SkeletonAnimation& skeleton, Color endValue, float duration) {

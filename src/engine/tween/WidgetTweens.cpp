@@ -1,6 +1,7 @@
 // UI widget tweens: getters and setters over the view layer's widgets.
 #include "engine/tween/WidgetTweens.h"
 
+#include "engine/tween/AccessorTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -12,21 +13,15 @@
 namespace engine {
 
 Tween WidgetTweens::ColorTo(Graphic& graphic, Color endValue, float duration) {
-    Graphic* g = &graphic;
-    return Tween::ColorTo([g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, endValue, duration)
-        .SetTarget(g);
+    return detail::ColorTween(graphic, endValue, duration);
 }
 
 Tween WidgetTweens::Alpha(Graphic& graphic, float endValue, float duration) {
-    Graphic* g = &graphic;
-    return Tween::Float([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, endValue, duration)
-        .SetTarget(g);
+    return detail::AlphaTween(graphic, endValue, duration);
 }
 
 Tween WidgetTweens::Alpha(CanvasGroup& group, float endValue, float duration) {
-    CanvasGroup* g = &group;
-    return Tween::Float([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, endValue, duration)
-        .SetTarget(g);
+    return detail::AlphaTween(group, endValue, duration);
 }
 
 Tween WidgetTweens::FillAmount(Image& image, float endValue, float duration) {

@@ -7,16 +7,7 @@
 namespace platform {
 
 Connectivity::Connectivity(ConnectivitySettings settings, engine::Http* http)
-    : settings_(std::move(settings)), http_(http), trace_("connectivity", "connectivity.jsonl") {}
-
-Connectivity::~Connectivity() {
-    timeout_.Cancel();
-    if (request_ != 0 && requestClient_) requestClient_->Cancel(request_);
-}
-
-engine::Http* Connectivity::Client() const {
-    return http_ ? http_ : engine::Http::Current();
-}
+    : settings_(std::move(settings)), get_(http), trace_("connectivity", "connectivity.jsonl") {}
 
 void Connectivity::SetForced(std::optional<bool> online) {
     forced_ = online;
@@ -55,32 +46,12 @@ void Connectivity::Check(Callback done) {
     fields["joined"] = IsChecking();
     trace_.Call("Check", fields);
     waiting_.push_back(std::move(done));
-    if (!IsChecking()) Start();
-}
-
-void Connectivity::Start() {
-    engine::Http* http = Client();
-    if (!http) {
-        starting_ = true;
-        AnswerLater(*this, 0, [this] { Finish(false, "no HTTP client"); });
-        return;
-    }
-    requestClient_ = http;
-    request_ = http->Get(settings_.url, this, [this](const engine::HttpResult& result) {
-        timeout_.Cancel();
-        request_ = 0;
-        Finish(result.ok, result.error);
-    });
-    timeout_ = AnswerLater(*this, settings_.timeoutSeconds, [this] {
-        if (request_ != 0 && requestClient_) requestClient_->Cancel(request_);
-        request_ = 0;
-        Finish(false, "timed out");
-    });
+    if (IsChecking()) return;
+    get_.Start(*this, settings_.url, settings_.timeoutSeconds,
+               [this](const engine::HttpResult& result) { Finish(result.ok, result.error); });
 }
 
 void Connectivity::Finish(bool online, const std::string& error) {
-    starting_ = false;
-    request_ = 0;
     std::vector<Callback> callers = std::move(waiting_);
     waiting_.clear();
     engine::Json answer = engine::Json::object();

@@ -10,8 +10,8 @@
 #include "engine/core/Event.h"
 #include "engine/io/Http.h"
 #include "engine/io/JsonFields.h"
-#include "engine/routine/Routine.h"
 #include "platform/Trace.h"
+#include "platform/net/TimedGet.h"
 
 namespace platform {
 
@@ -30,14 +30,13 @@ public:
     // `http` is the client to use (it must outlive this); null takes engine::Http::Current() at
     // each check.
     explicit Connectivity(ConnectivitySettings settings = {}, engine::Http* http = nullptr);
-    ~Connectivity();
     Connectivity(const Connectivity&) = delete;
     Connectivity& operator=(const Connectivity&) = delete;
 
     // Answers `done` once on a later frame: true when the GET answered without error. Checks asked
     // for while one is running share its request, and every caller is answered.
     void Check(Callback done);
-    bool IsChecking() const { return request_ != 0 || starting_; }
+    bool IsChecking() const { return get_.IsRunning(); }
 
     // nullopt checks for real; true or false answers that at once (on the next frame) without a request.
     void SetForced(std::optional<bool> online);
@@ -48,18 +47,12 @@ public:
     const Trace& GetTrace() const { return trace_; }
 
 private:
-    engine::Http* Client() const;
-    void Start();
     void Finish(bool online, const std::string& error);
 
     ConnectivitySettings settings_;
-    engine::Http* http_;
-    engine::Http* requestClient_ = nullptr;
     std::optional<bool> forced_;
     std::vector<Callback> waiting_;
-    engine::HttpRequestId request_ = 0;
-    bool starting_ = false;
-    engine::TimedCall timeout_;
+    TimedGet get_;
     Trace trace_;
 };
 

@@ -17,16 +17,7 @@ constexpr double kLatestSeconds = 4102444800.0;   // 2100-01-01
 }  // namespace
 
 NetworkTime::NetworkTime(NetworkTimeSettings settings, engine::Http* http)
-    : settings_(std::move(settings)), http_(http), trace_("networktime", "networktime.jsonl") {}
-
-NetworkTime::~NetworkTime() {
-    timeout_.Cancel();
-    if (request_ != 0 && requestClient_) requestClient_->Cancel(request_);
-}
-
-engine::Http* NetworkTime::Client() const {
-    return http_ ? http_ : engine::Http::Current();
-}
+    : settings_(std::move(settings)), get_(http), trace_("networktime", "networktime.jsonl") {}
 
 std::optional<int64_t> NetworkTime::ParseAnswer(std::string_view body, std::string* error) {
     auto fail = [error](std::string why) -> std::optional<int64_t> {
@@ -65,20 +56,7 @@ void NetworkTime::Query(Callback done) {
         AnswerLater(*this, 0, [this] { Finish(std::nullopt, "no time address set"); });
         return;
     }
-    Start();
-}
-
-void NetworkTime::Start() {
-    engine::Http* http = Client();
-    if (!http) {
-        starting_ = true;
-        AnswerLater(*this, 0, [this] { Finish(std::nullopt, "no HTTP client"); });
-        return;
-    }
-    requestClient_ = http;
-    request_ = http->Get(settings_.url, this, [this](const engine::HttpResult& result) {
-        timeout_.Cancel();
-        request_ = 0;
+    get_.Start(*this, settings_.url, settings_.timeoutSeconds, [this](const engine::HttpResult& result) {
         if (!result.ok) {
             Finish(std::nullopt, result.error.empty() ? "request failed" : result.error);
             return;
@@ -87,16 +65,10 @@ void NetworkTime::Start() {
         std::optional<int64_t> ms = ParseAnswer(result.body, &error);
         Finish(ms, error);
     });
-    timeout_ = AnswerLater(*this, settings_.timeoutSeconds, [this] {
-        if (request_ != 0 && requestClient_) requestClient_->Cancel(request_);
-        request_ = 0;
-        Finish(std::nullopt, "timed out");
-    });
 }
 
 void NetworkTime::Finish(std::optional<int64_t> networkMs, std::string error) {
     starting_ = false;
-    request_ = 0;
     NetworkTimeResult result;
     result.fromNetwork = networkMs.has_value();
     result.utcMs = networkMs ? *networkMs : engine::DeviceClock::Get().UtcNowMs();

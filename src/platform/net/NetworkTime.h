@@ -12,8 +12,8 @@
 #include "engine/core/Event.h"
 #include "engine/io/Http.h"
 #include "engine/io/JsonFields.h"
-#include "engine/routine/Routine.h"
 #include "platform/Trace.h"
+#include "platform/net/TimedGet.h"
 
 namespace platform {
 
@@ -36,13 +36,12 @@ public:
     using Callback = engine::Delegate<void(const NetworkTimeResult&)>;
 
     explicit NetworkTime(NetworkTimeSettings settings = {}, engine::Http* http = nullptr);
-    ~NetworkTime();
     NetworkTime(const NetworkTime&) = delete;
     NetworkTime& operator=(const NetworkTime&) = delete;
 
     // Answers `done` once on a later frame. Queries made while one runs share its request.
     void Query(Callback done);
-    bool IsQuerying() const { return request_ != 0 || starting_; }
+    bool IsQuerying() const { return get_.IsRunning() || starting_; }
 
     const NetworkTimeSettings& Settings() const { return settings_; }
     const Trace& GetTrace() const { return trace_; }
@@ -52,17 +51,12 @@ public:
     static std::optional<int64_t> ParseAnswer(std::string_view body, std::string* error = nullptr);
 
 private:
-    engine::Http* Client() const;
-    void Start();
     void Finish(std::optional<int64_t> networkMs, std::string error);
 
     NetworkTimeSettings settings_;
-    engine::Http* http_;
-    engine::Http* requestClient_ = nullptr;
     std::vector<Callback> waiting_;
-    engine::HttpRequestId request_ = 0;
-    bool starting_ = false;
-    engine::TimedCall timeout_;
+    TimedGet get_;
+    bool starting_ = false;  // answering "no time address set" on the next frame
     Trace trace_;
 };
 

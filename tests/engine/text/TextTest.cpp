@@ -50,6 +50,40 @@ TEST(Utf8, BadBytesAreSingleReplacedCharacters) {
     EXPECT_EQ(engine::EncodeUtf8(U"\xD800"), "\xEF\xBF\xBD");
 }
 
+// The edges of each range of RFC 3629: the JSON lexer's checks and every text walk stand on these.
+TEST(Utf8, CharLengthAndNextFollowTheWellFormedRanges) {
+    struct Case {
+        std::string bytes;
+        size_t length;  // 0: malformed
+        char32_t codePoint;
+    };
+    for (const Case& c : std::vector<Case>{{"A", 1, U'A'},
+                                           {"\xC2\x80", 2, 0x80},
+                                           {"\xDF\xBF", 2, 0x7FF},
+                                           {"\xE0\xA0\x80", 3, 0x800},
+                                           {"\xED\x9F\xBF", 3, 0xD7FF},
+                                           {"\xEE\x80\x80", 3, 0xE000},
+                                           {"\xEF\xBF\xBD", 3, 0xFFFD},  // a real U+FFFD
+                                           {"\xF0\x90\x80\x80", 4, 0x10000},
+                                           {"\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+                                           {"\x80", 0, 0xFFFD},              // a lone continuation
+                                           {"\xC1\xBF", 0, 0xFFFD},          // overlong
+                                           {"\xE0\x9F\xBF", 0, 0xFFFD},      // overlong
+                                           {"\xED\xA0\x80", 0, 0xFFFD},      // a surrogate
+                                           {"\xF4\x90\x80\x80", 0, 0xFFFD},  // past U+10FFFF
+                                           {"\xF5\x80\x80\x80", 0, 0xFFFD},
+                                           {"\xE2\x82", 0, 0xFFFD},  // cut short
+                                           {"\xE2\x28\xA1", 0, 0xFFFD}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        const std::string text = "x" + c.bytes;
+        EXPECT_EQ(engine::Utf8CharLength(text, 1), c.length);
+        size_t at = 1;
+        EXPECT_EQ(engine::NextUtf8(text, at), c.codePoint);
+        EXPECT_EQ(at, 1 + (c.length == 0 ? 1 : c.length)) << "a malformed sequence moves one byte";
+    }
+    EXPECT_EQ(engine::Utf8CharLength("ab", 2), 0u);
+}
+
 TEST(Utf8, ContainsHangul) {
     EXPECT_TRUE(engine::ContainsHangul(kKorean));
     EXPECT_TRUE(engine::ContainsHangul("x\xE3\x84\xB1"));  // a compatibility jamo

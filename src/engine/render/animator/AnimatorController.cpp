@@ -2,18 +2,16 @@
 #include "engine/render/animator/AnimatorController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <unordered_map>
 
-#include "engine/base/Log.h"
-#include "engine/io/Resources.h"
+#include "engine/io/JsonAssetCache.h"
+#include "engine/io/LenientJsonReader.h"
 
 namespace engine {
 
-class AnimatorControllerReader {
+class AnimatorControllerReader : LenientJsonReader {
 public:
     AnimatorControllerReader(AnimatorController& c, std::vector<std::string>* warnings)
-        : c_(c), warnings_(warnings) {}
+        : LenientJsonReader(warnings), c_(c) {}
 
     bool Read(const Json& json, std::string* error) {
         if (!json.is_object()) return Fail(error, "the file is not a JSON object");
@@ -29,35 +27,6 @@ public:
     }
 
 private:
-    bool Fail(std::string* error, std::string text) {
-        if (error) *error = std::move(text);
-        return false;
-    }
-    void Warn(std::string text) {
-        if (warnings_) warnings_->push_back(std::move(text));
-    }
-    float Number(const Json& o, const char* key, float fallback, const std::string& where) {
-        auto it = o.find(key);
-        if (it == o.end()) return fallback;
-        if (it->is_number() && std::isfinite(it->get<double>())) return it->get<float>();
-        Warn(where + ": \"" + key + "\" is not a number");
-        return fallback;
-    }
-    bool Flag(const Json& o, const char* key, bool fallback, const std::string& where) {
-        auto it = o.find(key);
-        if (it == o.end()) return fallback;
-        if (it->is_boolean()) return it->get<bool>();
-        Warn(where + ": \"" + key + "\" is not true or false");
-        return fallback;
-    }
-    std::string Text(const Json& o, const char* key, const std::string& where) {
-        auto it = o.find(key);
-        if (it == o.end() || it->is_null()) return {};
-        if (it->is_string()) return it->get<std::string>();
-        Warn(where + ": \"" + key + "\" is not a text");
-        return {};
-    }
-
     void ReadClips(const Json& json) {
         auto it = json.find("clips");
         if (it == json.end()) return;
@@ -206,7 +175,6 @@ private:
     }
 
     AnimatorController& c_;
-    std::vector<std::string>* warnings_;
 };
 
 AnimatorControllerPtr AnimatorController::FromJson(const Json& json, std::string name, std::string* error,
@@ -219,41 +187,22 @@ AnimatorControllerPtr AnimatorController::FromJson(const Json& json, std::string
 }
 
 namespace {
-std::unordered_map<std::string, AnimatorControllerPtr>& Cache() {
-    static std::unordered_map<std::string, AnimatorControllerPtr> cache;
+JsonAssetCache<AnimatorController>& Cache() {
+    static JsonAssetCache<AnimatorController> cache;
     return cache;
 }
 }  // namespace
 
 AnimatorControllerPtr AnimatorController::Load(std::string_view resourcePath) {
     const std::string name(resourcePath);
-    std::optional<std::filesystem::path> file = Resources::FileOf(name);
-    if (!file) {
-        Log::Error("animator \"" + name + "\": not a valid resource name");
-        return nullptr;
-    }
-    const std::string key = file->string();
-    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    ResourceResult<Json> json = Resources::LoadJson(name);
-    if (!json) {
-        Log::Error("animator \"" + name + "\": " + json.Error());
-        return nullptr;
-    }
-    std::string error;
-    std::vector<std::string> warnings;
-    AnimatorControllerPtr controller = FromJson(*json, name, &error, &warnings);
-    for (const std::string& warning : warnings)
-        Log::Warning("animator \"" + name + "\": " + warning);
-    if (!controller) {
-        Log::Error("animator \"" + name + "\": " + error);
-        return nullptr;
-    }
-    Cache()[key] = controller;
-    return controller;
+    return Cache().Load(name, "animator \"" + name + "\"",
+                        [&](const Json& json, std::string* error, std::vector<std::string>* warnings) {
+                            return FromJson(json, name, error, warnings);
+                        });
 }
 
 void AnimatorController::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }
 
 int AnimatorController::FindState(std::string_view name) const {

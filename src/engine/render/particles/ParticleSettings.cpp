@@ -2,16 +2,10 @@
 #include "engine/render/particles/ParticleSettings.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/io/LenientJsonReader.h"
 
 namespace engine {
-namespace {
-
-bool Finite(const Json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
-}
-
-}  // namespace
 
 std::optional<ParticleSettings> ParticleSettings::FromJson(const Json& json, std::string* error) {
     auto fail = [&](const std::string& text) -> std::optional<ParticleSettings> {
@@ -25,25 +19,27 @@ std::optional<ParticleSettings> ParticleSettings::FromJson(const Json& json, std
         const std::string& key = item.key();
         const Json& value = item.value();
         auto number = [&](float& out, float least) -> bool {
-            if (!Finite(value) || value.get<float>() < least) return false;
-            out = value.get<float>();
+            std::optional<float> read = LenientJsonReader::AsNumber(value);
+            if (!read || *read < least) return false;
+            out = *read;
             return true;
         };
         auto flag = [&](bool& out) -> bool {
-            if (!value.is_boolean()) return false;
-            out = value.get<bool>();
+            std::optional<bool> read = LenientJsonReader::AsFlag(value);
+            if (!read) return false;
+            out = *read;
             return true;
         };
         auto range = [&](ParticleRange& out) -> bool {
-            if (Finite(value) && value.get<float>() >= 0) {
-                out = ParticleRange(value.get<float>());
+            if (std::optional<float> one = LenientJsonReader::AsNumber(value); one && *one >= 0) {
+                out = ParticleRange(*one);
                 return true;
             }
-            if (value.is_array() && value.size() == 2 && Finite(value[0]) && Finite(value[1])) {
-                const float a = value[0].get<float>();
-                const float b = value[1].get<float>();
-                if (a < 0 || b < 0) return false;
-                out = ParticleRange(std::min(a, b), std::max(a, b));
+            if (value.is_array() && value.size() == 2) {
+                std::optional<float> a = LenientJsonReader::AsNumber(value[0]);
+                std::optional<float> b = LenientJsonReader::AsNumber(value[1]);
+                if (!a || !b || *a < 0 || *b < 0) return false;
+                out = ParticleRange(std::min(*a, *b), std::max(*a, *b));
                 return true;
             }
             return false;
@@ -67,8 +63,7 @@ std::optional<ParticleSettings> ParticleSettings::FromJson(const Json& json, std
             ok = value.is_array() && !value.empty();
             std::vector<Color> colors;
             for (const Json& c : value) {
-                std::optional<Color> parsed =
-                    c.is_string() ? Color::Parse(c.get<std::string>()) : std::nullopt;
+                std::optional<Color> parsed = LenientJsonReader::AsColor(c);
                 if (!parsed) {
                     ok = false;
                     break;
@@ -77,27 +72,34 @@ std::optional<ParticleSettings> ParticleSettings::FromJson(const Json& json, std
             }
             if (ok) s.startColors = std::move(colors);
         } else if (key == "gravity") {
-            ok = Finite(value);
-            if (ok) s.gravity = value.get<float>();
+            std::optional<float> read = LenientJsonReader::AsNumber(value);
+            ok = read.has_value();
+            if (ok) s.gravity = *read;
         } else if (key == "rate") {
             ok = number(s.rateOverTime, 0.0f);
         } else if (key == "bursts") {
             ok = value.is_array();
             for (const Json& b : value) {
-                if (!b.is_object() || !b.contains("time") || !b.contains("count") || !Finite(b["time"]) ||
-                    !b["count"].is_number_integer() || b["count"].get<int>() < 0 ||
-                    b["time"].get<float>() < 0) {
+                std::optional<float> time;
+                std::optional<int> count;
+                if (b.is_object() && b.contains("time") && b.contains("count")) {
+                    time = LenientJsonReader::AsNumber(b["time"]);
+                    count = LenientJsonReader::AsInteger(b["count"]);
+                }
+                if (!time || !count || *count < 0 || *time < 0) {
                     ok = false;
                     break;
                 }
-                s.bursts.push_back({b["time"].get<float>(), b["count"].get<int>()});
+                s.bursts.push_back({*time, *count});
             }
         } else if (key == "maxParticles") {
-            ok = value.is_number_integer() && value.get<int>() >= 0;
-            if (ok) s.maxParticles = value.get<int>();
+            std::optional<int> read = LenientJsonReader::AsInteger(value);
+            ok = read && *read >= 0;
+            if (ok) s.maxParticles = *read;
         } else if (key == "direction") {
-            ok = Finite(value);
-            if (ok) s.direction = value.get<float>();
+            std::optional<float> read = LenientJsonReader::AsNumber(value);
+            ok = read.has_value();
+            if (ok) s.direction = *read;
         } else if (key == "spread") {
             ok = number(s.spread, 0.0f);
         } else if (key == "radius") {

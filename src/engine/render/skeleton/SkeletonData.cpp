@@ -6,8 +6,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/base/Log.h"
-#include "engine/io/Resources.h"
+#include "engine/io/JsonAssetCache.h"
+#include "engine/io/LenientJsonReader.h"
 
 namespace engine {
 
@@ -28,10 +28,10 @@ float KeyCurve::Apply(float t) const {
     return t;
 }
 
-class SkeletonDataReader {
+class SkeletonDataReader : LenientJsonReader {
 public:
     SkeletonDataReader(SkeletonData& data, std::vector<std::string>* warnings)
-        : data_(data), warnings_(warnings) {}
+        : LenientJsonReader(warnings), data_(data) {}
 
     bool Read(const Json& json, std::string* error) {
         if (!json.is_object()) return Fail(error, "the file is not a JSON object");
@@ -46,45 +46,9 @@ public:
     }
 
 private:
-    bool Fail(std::string* error, std::string text) {
-        if (error) *error = std::move(text);
-        return false;
-    }
-    void Warn(std::string text) {
-        if (warnings_) warnings_->push_back(std::move(text));
-    }
-
-    float Number(const Json& object, const char* key, float fallback, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (it->is_number() && std::isfinite(it->get<double>())) return it->get<float>();
-        Warn(where + ": \"" + key + "\" is not a number");
-        return fallback;
-    }
-    int Integer(const Json& object, const char* key, int fallback, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (it->is_number_integer()) return it->get<int>();
-        Warn(where + ": \"" + key + "\" is not a whole number");
-        return fallback;
-    }
-    std::string Text(const Json& object, const char* key, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) return {};
-        if (it->is_string()) return it->get<std::string>();
-        Warn(where + ": \"" + key + "\" is not a text");
-        return {};
-    }
+    // Colours may also name an entry of the file's own palette.
     Color ColorOf(const Json& object, const char* key, Color fallback, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (it->is_string()) {
-            const std::string text = it->get<std::string>();
-            if (auto named = data_.palette_.find(text); named != data_.palette_.end()) return named->second;
-            if (auto parsed = Color::Parse(text)) return *parsed;
-        }
-        Warn(where + ": \"" + key + "\" is not a colour of the palette nor a colour code");
-        return fallback;
+        return LenientJsonReader::ColorOf(object, key, fallback, where, &data_.palette_);
     }
 
     void ReadSize(const Json& json) {
@@ -109,8 +73,7 @@ private:
             return;
         }
         for (auto& [name, value] : it->items()) {
-            std::optional<Color> color =
-                value.is_string() ? Color::Parse(value.get<std::string>()) : std::nullopt;
+            std::optional<Color> color = AsColor(value);
             if (!color) {
                 Warn("colour \"" + name + "\" is not a colour code");
                 continue;
@@ -483,7 +446,6 @@ private:
     }
 
     SkeletonData& data_;
-    std::vector<std::string>* warnings_;
     std::unordered_map<std::string, SkeletonEventData> eventDefaults_;
 };
 
@@ -498,41 +460,22 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, std
 }
 
 namespace {
-std::unordered_map<std::string, SkeletonDataPtr>& Cache() {
-    static std::unordered_map<std::string, SkeletonDataPtr> cache;
+JsonAssetCache<SkeletonData>& Cache() {
+    static JsonAssetCache<SkeletonData> cache;
     return cache;
 }
 }  // namespace
 
 SkeletonDataPtr SkeletonData::Load(std::string_view name) {
-    const std::string path = "Skeletons/" + std::string(name);
-    std::optional<std::filesystem::path> file = Resources::FileOf(path);
-    if (!file) {
-        Log::Error("skeleton \"" + std::string(name) + "\": not a valid resource name");
-        return nullptr;
-    }
-    const std::string key = file->string();
-    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    ResourceResult<Json> json = Resources::LoadJson(path);
-    if (!json) {
-        Log::Error("skeleton \"" + std::string(name) + "\": " + json.Error());
-        return nullptr;
-    }
-    std::string error;
-    std::vector<std::string> warnings;
-    SkeletonDataPtr data = FromJson(*json, std::string(name), &error, &warnings);
-    for (const std::string& warning : warnings)
-        Log::Warning("skeleton \"" + std::string(name) + "\": " + warning);
-    if (!data) {
-        Log::Error("skeleton \"" + std::string(name) + "\": " + error);
-        return nullptr;
-    }
-    Cache()[key] = data;
-    return data;
+    const std::string asset(name);
+    return Cache().Load("Skeletons/" + asset, "skeleton \"" + asset + "\"",
+                        [&](const Json& json, std::string* error, std::vector<std::string>* warnings) {
+                            return FromJson(json, asset, error, warnings);
+                        });
 }
 
 void SkeletonData::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }
 
 int SkeletonData::FindBone(std::string_view name) const {

@@ -2,6 +2,7 @@
 #include "engine/render/skeleton/SkeletonPlayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/skeleton/SkeletonSystem.h"
 
 namespace engine {
 
@@ -86,6 +87,15 @@ void SkeletonPlayer::ClearState() {
         skeleton_->SetToSetupPose();
         skeleton_->UpdateWorldTransform();
     }
+}
+
+void SkeletonPlayer::Attach(Component& owner) {
+    host = &owner;
+    SkeletonSystem::Get().Add(*this);
+}
+
+void SkeletonPlayer::Detach() {
+    if (SkeletonSystem* system = SkeletonSystem::Find()) system->Remove(*this);
 }
 
 }  // namespace engine

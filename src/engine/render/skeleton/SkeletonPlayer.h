@@ -50,6 +50,10 @@ public:
     // The component it belongs to: advanced by the skeleton system only while that is enabled on an
     // active object. Not copied.
     Component* host = nullptr;
+    // Joins the current skeleton system's advance for `owner` (from its OnEnable), and leaves it
+    // (from its OnDisable).
+    void Attach(Component& owner);
+    void Detach();
 
 private:
     SkeletonDataPtr data_;
