@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/save/PartJson.h"
 #include "foundation/DicInt.h"
@@ -17,6 +18,14 @@ public:
         recs.Clear();
         resetTs = 0;
     }
+    // Empties the counts and stamps resetTs with the game time now.
+    void Reset();
+    // Today's count of the id (0 when absent). A daily reset passed since resetTs (always so for a
+    // record never reset) clears every count first, so this read may change the record.
+    int32_t Get(const std::string& id);
+    // One more for the id, whatever the day: a count recorded after midnight but before that
+    // day's first Get is cleared by that Get with the rest.
+    void Record(const std::string& id) { recs.AddVal(id, 1); }
 
     template <class Self, class Visitor>
     static void JsonFieldsOf(Self& self, Visitor& visit) {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/text/EnumNames.h"
+#include "foundation/LogEx.h"
+
 namespace UserData {
 
 void PlayInfo::Init() {
@@ -46,6 +49,59 @@ void PlayInfo::SetReceivePresent(const std::string& presentId) {
 
 bool PlayInfo::IsReceivedPresent(std::string_view presentId) const {
     return std::find(receivedPresents.begin(), receivedPresents.end(), presentId) != receivedPresents.end();
+}
+
+void PlayInfo::UpdateBestStage(ChapterDiffKind chapDiff, const std::string& stageId) {
+    bestStages.Set(engine::ToString(chapDiff), stageId);
+}
+
+std::string PlayInfo::GetBestStage(ChapterDiffKind chapDiff) const {
+    const std::string* stored = bestStages.Find(engine::ToString(chapDiff));
+    return stored != nullptr ? *stored : std::string();
+}
+
+namespace {
+
+uint64_t Count(const Progress& progress, ConditionKind kind, int32_t eventNo, std::string_view target = {}) {
+    return progress.Get(engine::ToString(kind), eventNo, target);
+}
+
+}  // namespace
+
+uint64_t PlayInfo::GetStagePlayInfo(ConditionKindStage kind, std::string_view stageId) const {
+    return Count(progress, ConditionKind::Stage, static_cast<int32_t>(kind), stageId);
+}
+
+uint64_t PlayInfo::GetTotalPlayTime() const {
+    return Count(progress, ConditionKind::PlayTime, 0);
+}
+
+uint64_t PlayInfo::GetAssetInfo(AssetKind kind, int32_t eventNo) const {
+    switch (kind) {
+        case AssetKind::gold:
+            return Count(progress, ConditionKind::Gold, eventNo);
+        case AssetKind::diamond:
+            return Count(progress, ConditionKind::Diamond, eventNo);
+        case AssetKind::key:
+            return Count(progress, ConditionKind::Key, eventNo);
+        case AssetKind::star:
+            return Count(progress, ConditionKind::Star, eventNo);
+        default:
+            LogEx::W(Log::UD, "잘못된 에셋 Kind {0}", engine::ToString(kind));
+            return 0;
+    }
+}
+
+uint64_t PlayInfo::GetPaymentInfo(int32_t eventNo) const {
+    return Count(progress, ConditionKind::Payment, eventNo);
+}
+
+uint64_t PlayInfo::GetAdWatchTotal() const {
+    return Count(progress, ConditionKind::Ad, 0);
+}
+
+uint64_t PlayInfo::GetPvpPlayedCount(int32_t /*eventNo*/) const {
+    return Count(progress, ConditionKind::Pvp, 0);
 }
 
 }  // namespace UserData

@@ -2,13 +2,17 @@
 // the presents received, the best stage reached per difficulty and the counters of the day.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/rules/ConditionKind.h"
+#include "data/save/AssetKind.h"
 #include "data/save/MidnightRec.h"
 #include "data/save/PartJson.h"
 #include "data/save/Progress.h"
+#include "data/tables/CampaignEnums.h"
 #include "foundation/DicT.h"
 
 namespace UserData {
@@ -34,6 +38,22 @@ public:
     bool IsPlayedTutorial(std::string_view tutoId) const;
     void SetReceivePresent(const std::string& presentId);
     bool IsReceivedPresent(std::string_view presentId) const;
+
+    // The best stage reached on a difficulty, replacing any earlier one; "" when none.
+    void UpdateBestStage(ChapterDiffKind chapDiff, const std::string& stageId);
+    std::string GetBestStage(ChapterDiffKind chapDiff) const;
+
+    // Counts of the progress (this part's own, which for the live part is the player's):
+    // a stage's results, seconds played, asset gains (eventNo 0) and spends (1) of gold, diamond,
+    // key and star, cash purchases (eventNo 0 their number, 1 the sum of their prices rounded
+    // up), rewarded ads watched and PVP matches played (eventNo is not read).
+    uint64_t GetStagePlayInfo(ConditionKindStage kind, std::string_view stageId) const;
+    uint64_t GetTotalPlayTime() const;
+    // 0, with a warning, for an asset kind the progress does not count.
+    uint64_t GetAssetInfo(AssetKind kind, int32_t eventNo) const;
+    uint64_t GetPaymentInfo(int32_t eventNo) const;
+    uint64_t GetAdWatchTotal() const;
+    uint64_t GetPvpPlayedCount(int32_t eventNo) const;
 
     template <class Self, class Visitor>
     static void JsonFieldsOf(Self& self, Visitor& visit) {

@@ -1,0 +1,86 @@
+// The condition bus: counting into the saved progress and the fixed-order fan-out.
+#include "data/rules/CondiMan.h"
+
+#include "battle/world/StageMan.h"
+#include "battle/world/UserSkillMan.h"
+#include "data/save/PlayInfo.h"
+#include "data/save/Progress.h"
+#include "data/save/UserDataMan.h"
+#include "foundation/LogEx.h"
+
+void CondiMan::BroadCast(ConditionKind kind, int32_t eventNo, const std::optional<std::string>& target,
+                         int32_t count) {
+    BroadCastCondi(CondiKey(kind, eventNo, target), count);
+}
+
+void CondiMan::BroadCastCondi(const CondiKey& key, int32_t value) {
+    if (value < 1) {
+        LogEx::W(Log::Progress, "{0} refused: a count of {1} is below 1", Progress::ConvKey(key), value);
+        return;
+    }
+    UserData::PlayInfo* playInfo = UserDataMan::data().playInfo();
+    if (playInfo == nullptr) {
+        LogEx::W(Log::Progress, "{0} +{1} not counted: no save is open", Progress::ConvKey(key), value);
+        return;
+    }
+    const uint64_t count = static_cast<uint64_t>(value);
+    playInfo->progress.Add(key, count);
+    NotifyBattlePerks(key, count);
+    NotifyUnlocks(key, count);
+    NotifyQuests(key, count);
+}
+
+uint64_t CondiMan::GetValueFromUserData(ConditionKind kind, int32_t eventNo,
+                                        const std::optional<std::string>& target) {
+    const UserData::PlayInfo* playInfo = UserDataMan::data().playInfo();
+    if (playInfo == nullptr) return 0;
+    return playInfo->progress.Get(CondiKey(kind, eventNo, target));
+}
+
+void CondiMan::AddAsset(UserData::AssetKind kind, int32_t amount) {
+    SendAsset(kind, 0, amount);
+}
+
+void CondiMan::SubAsset(UserData::AssetKind kind, int32_t amount) {
+    SendAsset(kind, 1, amount);
+}
+
+void CondiMan::SendAsset(UserData::AssetKind kind, int32_t eventNo, int32_t amount) {
+    switch (kind) {
+        case UserData::AssetKind::gold:
+            return BroadCast(ConditionKind::Gold, eventNo, std::nullopt, amount);
+        case UserData::AssetKind::diamond:
+            return BroadCast(ConditionKind::Diamond, eventNo, std::nullopt, amount);
+        case UserData::AssetKind::key:
+            return BroadCast(ConditionKind::Key, eventNo, std::nullopt, amount);
+        case UserData::AssetKind::star:
+            return BroadCast(ConditionKind::Star, eventNo, std::nullopt, amount);
+        default:
+            return;  // pvpBoxKey, trapPassPoint, bluePotion, ...: not conditions
+    }
+}
+
+void CondiMan::NotifyBattlePerks(const CondiKey& key, uint64_t value) {
+    // In the lobby and between battles there is no user-skill manager or no playing stage.
+    UserSkillMan* perks = UserSkillMan::In();
+    const StageMan* stageMan = StageMan::In();
+    if (perks == nullptr || stageMan == nullptr || !stageMan->IsPlaying()) return;
+    perks->OnConditionChanged(key, value);
+}
+
+void CondiMan::NotifyUnlocks(const CondiKey& /*key*/, uint64_t /*value*/) {
+    // UnlockMan::In()->OnConditionChanged(key, value) joins here with the unlock manager.
+}
+
+void CondiMan::NotifyQuests(const CondiKey& /*key*/, uint64_t /*value*/) {
+    // QuestMan::In()->OnConditionChanged(key, value) joins here with the daily quests.
+}
+
+void CondiMan::Init() {
+    // UnlockMan::In()->Init(), then QuestMan::In()->Init(), join here with their managers.
+    LogEx::L(Log::Progress, "condition bus started: unlocks and daily quests are not part of this build yet");
+}
+
+void CondiMan::Fin() {
+    // UnlockMan::In()->Fin(), then QuestMan::In()->Fin().
+}
