@@ -3,6 +3,7 @@
 
 #include "battle/world/StageMan.h"
 #include "battle/world/UserSkillMan.h"
+#include "data/rules/UnlockMan.h"
 #include "data/save/PlayInfo.h"
 #include "data/save/Progress.h"
 #include "data/save/UserDataMan.h"
@@ -68,8 +69,9 @@ void CondiMan::NotifyBattlePerks(const CondiKey& key, uint64_t value) {
     perks->OnConditionChanged(key, value);
 }
 
-void CondiMan::NotifyUnlocks(const CondiKey& /*key*/, uint64_t /*value*/) {
-    // UnlockMan::In()->OnConditionChanged(key, value) joins here with the unlock manager.
+void CondiMan::NotifyUnlocks(const CondiKey& key, uint64_t value) {
+    // Null only once the application is quitting.
+    if (UnlockMan* unlocks = UnlockMan::In()) unlocks->OnConditionChanged(key, value);
 }
 
 void CondiMan::NotifyQuests(const CondiKey& /*key*/, uint64_t /*value*/) {
@@ -77,10 +79,12 @@ void CondiMan::NotifyQuests(const CondiKey& /*key*/, uint64_t /*value*/) {
 }
 
 void CondiMan::Init() {
-    // UnlockMan::In()->Init(), then QuestMan::In()->Init(), join here with their managers.
-    LogEx::L(Log::Progress, "condition bus started: unlocks and daily quests are not part of this build yet");
+    if (UnlockMan* unlocks = UnlockMan::In()) unlocks->Init();
+    // QuestMan::In()->Init() joins here with the daily quests.
+    LogEx::L(Log::Progress, "condition bus started: daily quests are not part of this build yet");
 }
 
 void CondiMan::Fin() {
-    // UnlockMan::In()->Fin(), then QuestMan::In()->Fin().
+    if (UnlockMan* unlocks = UnlockMan::In()) unlocks->Fin();
+    // QuestMan::In()->Fin() joins here with the daily quests.
 }

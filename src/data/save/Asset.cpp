@@ -1,25 +1,31 @@
 // The assets part: its arithmetic, the kind names and a new player's amounts.
 #include "data/save/Asset.h"
 
+#include <cstdint>
+
 #include "data/tables/Rules.h"
 #include "foundation/LogEx.h"
 
 namespace UserData {
 
-namespace {
-
-int32_t Wrap(int64_t value) {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+int32_t Asset::Saturate(const std::string& kind, int64_t value) {
+    if (value > INT32_MAX) {
+        LogEx::W(Log::Asset, "{0} would reach {1}: held at {2}", kind, value, INT32_MAX);
+        return INT32_MAX;
+    }
+    if (value < INT32_MIN) {
+        LogEx::W(Log::Asset, "{0} would reach {1}: held at {2}", kind, value, INT32_MIN);
+        return INT32_MIN;
+    }
+    return static_cast<int32_t>(value);
 }
 
-}  // namespace
-
 int32_t Asset::AddVal(const std::string& kind, int32_t value) {
-    return Set(kind, Wrap(static_cast<int64_t>(Get(kind)) + value));
+    return Set(kind, Saturate(kind, static_cast<int64_t>(Get(kind)) + value));
 }
 
 int32_t Asset::SubVal(const std::string& kind, int32_t value) {
-    return Set(kind, Wrap(static_cast<int64_t>(Get(kind)) - value));
+    return Set(kind, Saturate(kind, static_cast<int64_t>(Get(kind)) - value));
 }
 
 AssetKind Asset::ConvKind(std::string_view assetStr) {

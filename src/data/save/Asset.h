@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "data/save/AssetKind.h"
 #include "data/save/Dicset.h"
+#include "foundation/DicT.h"
 
 namespace UserData {
 
@@ -15,6 +18,11 @@ class Asset : public Dicset<int32_t> {
 public:
     Asset() : Dicset<int32_t>(8) {}
     explicit Asset(const Map& src) : Dicset<int32_t>(src) {}
+    // Key, amount, key, amount ...; an odd last argument is ignored.
+    template <class... A>
+    explicit Asset(DicArgsTag, A&&... args) : Dicset<int32_t>(8) {
+        SetPairs(std::forward<A>(args)...);
+    }
 
     using Dicset<int32_t>::Get;
     using Dicset<int32_t>::Set;
@@ -23,7 +31,8 @@ public:
     int32_t AddVal(AssetKind kind, int32_t value) { return AddVal(Key(kind), value); }
     int32_t SubVal(AssetKind kind, int32_t value) { return SubVal(Key(kind), value); }
 
-    // Plain 32-bit arithmetic that wraps instead of failing; the result is stored and returned.
+    // The old amount plus or minus value, stored and returned. A result past the 32-bit range is
+    // held at the nearest end of the range and logged, never wrapped to the other sign.
     int32_t AddVal(const std::string& kind, int32_t value) override;
     int32_t SubVal(const std::string& kind, int32_t value) override;
     bool HasValue(std::string_view kind) const override { return Get(kind) > 0; }
@@ -38,6 +47,13 @@ public:
     int32_t pvpBoxKey() const { return Get(AssetKind::pvpBoxKey); }
     int32_t trapPassPoint() const { return Get(AssetKind::trapPassPoint); }
     int32_t bluePotion() const { return Get(AssetKind::bluePotion); }
+    void SetGold(int32_t value) { Set(AssetKind::gold, value); }
+    void SetDiamond(int32_t value) { Set(AssetKind::diamond, value); }
+    void SetKey(int32_t value) { Set(AssetKind::key, value); }
+    void SetStar(int32_t value) { Set(AssetKind::star, value); }
+    void SetPvpBoxKey(int32_t value) { Set(AssetKind::pvpBoxKey, value); }
+    void SetTrapPassPoint(int32_t value) { Set(AssetKind::trapPassPoint, value); }
+    void SetBluePotion(int32_t value) { Set(AssetKind::bluePotion, value); }
 
     // The kind of an exact member name of the seven amounts; any other text logs an error and is NONE.
     static AssetKind ConvKind(std::string_view assetStr);
@@ -45,6 +61,22 @@ public:
 
     // Gold, diamonds and keys of the rules table, then 0 of the four other kinds; other keys stay.
     void SetStartData() override;
+
+private:
+    void SetPairs() {}
+    template <class V>
+    void SetPairs(V&& /*oddLast*/) {}
+    template <class K, class V, class... Rest>
+    void SetPairs(K&& kind, V&& amount, Rest&&... rest) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<K>, AssetKind>) {
+            Set(kind, static_cast<int32_t>(amount));
+        } else {
+            Set(std::string(kind), static_cast<int32_t>(amount));
+        }
+        SetPairs(std::forward<Rest>(rest)...);
+    }
+    // value, or the end of the 32-bit range it passed (with a warning naming the kind).
+    static int32_t Saturate(const std::string& kind, int64_t value);
 };
 
 }  // namespace UserData

@@ -27,6 +27,14 @@ public:
         resetTs = data.resetTs;
     }
 
+    // A daily reset has passed since the last reward (always, before the first one).
+    bool IsReceivable() const;
+    void ReceiveReward();
+    bool IsMaxStamp() const { return day > 6; }
+    int32_t GetCurrentRewardIndex() const { return day; }
+    // Starts a new seven-day cycle once all seven rewards were taken and a new day has begun.
+    void MidnightCheck();
+
     DEEPVAULT_JSON_FIELDS(day, resetTs)
 };
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/io/JsonFields.h"
@@ -22,6 +24,12 @@ public:
 
     Deck() = default;
     explicit Deck(std::vector<std::string> cards) : cards(std::move(cards)) {}
+
+    // The first slot holding extract gets input; without such a slot an error is logged and the
+    // page stays as it was.
+    void ChangeCard(const std::string& extract, const std::string& input);
+    void ChangeCards(const std::vector<std::string>& newCards) { cards = newCards; }
+    bool Contains(std::string_view id) const;
 
     DEEPVAULT_JSON_FIELDS(cards)
 };

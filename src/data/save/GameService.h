@@ -32,6 +32,17 @@ public:
         dailyStageWinCount = data.dailyStageWinCount;
     }
 
+    // The player agreed on the terms-of-service popup.
+    void SetTermsAgree() { termsAgree = true; }
+    bool HasTermsAgree() const { return termsAgree; }
+    // Whether the lobby shows the store-review prompt now, after a won stage. Counts the win: the
+    // first ask comes at once, later ones on the reviewRequestStageWinCount-th win once a new day
+    // has begun since the last ask; never after the player went to review.
+    bool IsReviewReqeust();
+    void RequestReview();
+    // The player accepted on the review popup: no more prompts.
+    void SetReview() { hasReview = true; }
+
     DEEPVAULT_JSON_FIELDS(termsAgree, hasReview, reviewRequestTs, dailyStageWinCount)
 };
 

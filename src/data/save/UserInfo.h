@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "data/save/PartJson.h"
+#include "data/save/UserLvRows.h"
 #include "engine/io/JsonFields.h"
 
 namespace UserData {
@@ -25,6 +27,14 @@ public:
         lv = data.lv;
         exp = data.exp;
     }
+
+    // Raises the level, never past the highest level of the player-level table.
+    void AddLv(int32_t adder);
+    // Adds experience and takes every level it pays for, carrying the rest; at the highest level
+    // the experience is dropped (and stays 0). Returns the levels gained.
+    int32_t AddExp(int32_t expUpper);
+    // The player-level row of lv; nullopt (after the table's log) for a level it lacks.
+    std::optional<UserLvRow> tbl() const { return UserLvRows::Get(lv); }
 
     DEEPVAULT_JSON_FIELDS(lv, exp)
 };

@@ -39,19 +39,9 @@ public:
     static constexpr TableKind kKind = TableKind::UserLv;
 };
 
-class SkillLv : public TableBase<SkillLv, JsonListDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::SkillLv;
-};
-
 class Assets : public TableBase<Assets, JsonKeyedDataSet> {
 public:
     static constexpr TableKind kKind = TableKind::Assets;
-};
-
-class UserSkill : public TableBase<UserSkill, JsonKeyedDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::UserSkill;
 };
 
 class ItemBox : public TableBase<ItemBox, JsonKeyedDataSet> {
@@ -79,44 +69,9 @@ public:
     static constexpr TableKind kKind = TableKind::StarReward;
 };
 
-class Unlock : public TableBase<Unlock, JsonKeyedDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::Unlock;
-};
-
-class Tutorial : public TableBase<Tutorial, JsonKeyedDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::Tutorial;
-};
-
-class TutorialMessage : public TableBase<TutorialMessage, JsonKeyedDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::TutorialMessage;
-};
-
 class Present : public TableBase<Present, JsonKeyedDataSet> {
 public:
     static constexpr TableKind kKind = TableKind::Present;
-};
-
-class LogEvent : public TableBase<LogEvent, JsonKeyedDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::LogEvent;
-};
-
-class LogParameter : public TableBase<LogParameter, JsonKeyedDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::LogParameter;
-};
-
-class DailyQuest : public TableBase<DailyQuest, JsonKeyedDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::DailyQuest;
-};
-
-class DailyQuestReward : public TableBase<DailyQuestReward, JsonListDataSet> {
-public:
-    static constexpr TableKind kKind = TableKind::DailyQuestReward;
 };
 
 class LuckyBox : public TableBase<LuckyBox, JsonKeyedDataSet> {

@@ -2,6 +2,9 @@
 // through IsEqual, amounts without a floor and a new player's amounts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "data/save/Asset.h"
 #include "data/save/SaveTestFixture.h"
 
@@ -55,6 +58,31 @@ TEST_F(AssetTest, SpendingPastZeroStoresANegativeAmount) {
     EXPECT_FALSE(asset.CheckEnough(AssetKind::gold, 1));
     EXPECT_FALSE(asset.HasValue("gold"));
     EXPECT_EQ(asset.AddVal("gold", 20), 5);
+}
+
+TEST_F(AssetTest, AmountsPastThe32BitRangeAreHeldAtItsEndAndLogged) {
+    struct Case {
+        int32_t held;
+        int32_t add;  // negative: a spend of its size
+        int32_t expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {INT32_MAX - 5, 5, INT32_MAX, false},    {INT32_MAX - 5, 6, INT32_MAX, true},
+        {INT32_MAX, INT32_MAX, INT32_MAX, true}, {INT32_MIN + 2, -2, INT32_MIN, false},
+        {INT32_MIN + 2, -3, INT32_MIN, true},    {-10, -INT32_MAX, INT32_MIN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + " + " + std::to_string(c.add));
+        harness.LogLines().Clear();
+        Asset asset;
+        asset.SetDiamond(c.held);
+        const int32_t stored =
+            c.add >= 0 ? asset.AddVal(AssetKind::diamond, c.add) : asset.SubVal(AssetKind::diamond, -c.add);
+        EXPECT_EQ(stored, c.expected);
+        EXPECT_EQ(asset.diamond(), c.expected);
+        EXPECT_EQ(Logged("diamond would reach"), c.logged);
+    }
 }
 
 TEST_F(AssetTest, SumsAndDifferencesGoKindByKindInOrder) {
