@@ -53,7 +53,7 @@ public:
     void StopRoutine(const Routine& routine);
     void StopAllRoutines();
 
-    // Shortcuts to the owner's look-ups.
+    // Shortcuts to the owner's look-ups; defined in engine/core/Object.h, which a caller includes.
     template <class T>
     T* GetComponent() const;
     template <class T>
