@@ -6,9 +6,11 @@
 #include "app/pools/AppPools.h"
 #include "engine/core/Runtime.h"
 #include "ui/UITemplates.h"
+#include "ui/fader/UIFader.h"
 
 void AppRegistry::RegisterAll(engine::Runtime& runtime) {
-    TemplateRegistry::RegisterAll(runtime.TemplateStore(),
-                                  {{"app", AppTemplates::List()}, {"ui", UITemplates::List()}});
+    TemplateRegistry::List ui = UITemplates::List();
+    ui.push_back(UIFader::Template());  // the fader lives across scenes, like the canvases
+    TemplateRegistry::RegisterAll(runtime.TemplateStore(), {{"app", AppTemplates::List()}, {"ui", ui}});
     AppPools::Register();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/scene/GameMan.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -135,10 +136,17 @@ void UICanvas::OnDestroy() {
     std::erase_if(canvasMap(), [this](const auto& entry) { return entry.second.GetEvenIfDead() == this; });
 }
 
-// The scene manager's callbacks are joined here once it exists; until then its scene changes reach
-// the canvases through CloseAllCanvases and the hooks are called by whoever drives the change.
-void UICanvas::SubscribeSceneHooks() {}
-void UICanvas::UnsubscribeSceneHooks() {}
+// The scene changer's three callbacks reach every registered canvas.
+void UICanvas::SubscribeSceneHooks() {
+    GameMan::onSceneChange().Add({this, &UICanvas::OnSceneChange});
+    GameMan::onSceneLoaded().Add({this, &UICanvas::OnSceneLoaded});
+    GameMan::onSceneUnloaded().Add({this, &UICanvas::OnSceneUnloaded});
+}
+void UICanvas::UnsubscribeSceneHooks() {
+    GameMan::onSceneChange().Remove({this, &UICanvas::OnSceneChange});
+    GameMan::onSceneLoaded().Remove({this, &UICanvas::OnSceneLoaded});
+    GameMan::onSceneUnloaded().Remove({this, &UICanvas::OnSceneUnloaded});
+}
 
 // --- opening ---
 
