@@ -6,11 +6,18 @@
 #include "app/pools/AppPools.h"
 #include "engine/core/Runtime.h"
 #include "ui/UITemplates.h"
+#include "ui/dialog/DialogTemplates.h"
 #include "ui/fader/UIFader.h"
+#include "ui/loading/LoadingTemplates.h"
+#include "ui/notice/NoticeTemplates.h"
 
 void AppRegistry::RegisterAll(engine::Runtime& runtime) {
     TemplateRegistry::List ui = UITemplates::List();
     ui.push_back(UIFader::Template());  // the fader lives across scenes, like the canvases
-    TemplateRegistry::RegisterAll(runtime.TemplateStore(), {{"app", AppTemplates::List()}, {"ui", ui}});
+    TemplateRegistry::RegisterAll(runtime.TemplateStore(), {{"app", AppTemplates::List()},
+                                                            {"ui", ui},
+                                                            {"ui-loading", UI::LoadingTemplates::List()},
+                                                            {"ui-notice", UI::NoticeTemplates::List()},
+                                                            {"ui-dialog", UI::DialogTemplates::List()}});
     AppPools::Register();
 }

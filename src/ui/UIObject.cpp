@@ -16,6 +16,7 @@
 #include "ui/IUIPart.h"
 #include "ui/UICanvas.h"
 #include "ui/UIGame.h"
+#include "ui/loading/Blind.h"
 
 namespace {
 
@@ -115,8 +116,12 @@ engine::Routine UIObject::CloseDelayCR(float delay) {
 }
 
 void UIObject::OpenBlind() {
-    // The blind screen brings its own builder; without it there is nothing to open.
-    LogEx::W(Log::UI, "OpenBlind: no blind screen for {0}", uiName);
+    UICanvas* host = uiCanvas.Get();
+    if (host == nullptr) {
+        LogEx::W(Log::UI, "OpenBlind: {0} is not open", uiName);
+        return;
+    }
+    uiBlind = UI::Blind::Set(this)->Open(host);
 }
 
 bool UIObject::IsOpened() const {
