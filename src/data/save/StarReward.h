@@ -29,6 +29,17 @@ public:
         chapterCompletes = data.chapterCompletes;
     }
 
+    void ReceiveStarPass(int32_t idx) { starPass.Set(idx, true); }
+    bool HasReceivedStarPass(int32_t idx) const {
+        const bool* taken = starPass.Find(idx);
+        return taken != nullptr && *taken;
+    }
+    void ReceiveChapterComplete(const std::string& chapterId) { chapterCompletes.Set(chapterId, true); }
+    bool HasReceivedChapterComplete(const std::string& chapterId) const {
+        const bool* taken = chapterCompletes.Find(chapterId);
+        return taken != nullptr && *taken;
+    }
+
     DEEPVAULT_JSON_FIELDS(starPass, chapterCompletes)
 };
 

@@ -12,7 +12,7 @@
 #include "data/rules/UnlockMan.h"
 #include "data/save/Reward.h"
 #include "data/tables/Card.h"
-#include "data/tables/PendingTables.h"
+#include "data/tables/Present.h"
 #include "data/tables/Stage.h"
 #include "data/tables/Tutorial.h"
 #include "engine/io/Json.h"
@@ -34,24 +34,6 @@ struct PresentReward {
     Reward reward;
 };
 
-std::string TextMember(const engine::Json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-int32_t IntMember(const engine::Json& object, const char* key) {
-    auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer()) return 0;
-    const int64_t value = found->get<int64_t>();
-    return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int32_t>(value);
-}
-
-const engine::Json& ObjectMember(const engine::Json& object, const char* key) {
-    static const engine::Json empty = engine::Json::object();
-    auto found = object.find(key);
-    return found != object.end() && found->is_object() ? *found : empty;
-}
-
 template <class T>
 std::string TargetText(const T& target) {
     if constexpr (std::is_same_v<T, std::optional<std::string>>) {
@@ -61,21 +43,13 @@ std::string TargetText(const T& target) {
     }
 }
 
-// The rows are read through whichever row type the tables give: the typed rows (id, condi with
-// kind, eventNo and target; id, reward) or the rows still kept as JSON.
+// What the fix-ups read of the tutorial rows (id, condi with kind, eventNo and target) and the
+// present rows (id, reward).
 template <class DataSet>
 std::vector<TutorialCondition> TutorialConditions(const DataSet& db) {
     std::vector<TutorialCondition> rows;
     for (const auto& [id, row] : db.data) {
-        using Row = std::remove_cvref_t<decltype(row)>;
-        if constexpr (std::is_same_v<Row, engine::Json>) {
-            if (!row.is_object()) continue;
-            const engine::Json& condi = ObjectMember(row, "condi");
-            rows.push_back(
-                {id, TextMember(condi, "kind"), IntMember(condi, "eventNo"), TextMember(condi, "target")});
-        } else {
-            rows.push_back({id, row.condi.kind, row.condi.eventNo, TargetText(row.condi.target)});
-        }
+        rows.push_back({id, row.condi.kind, row.condi.eventNo, TargetText(row.condi.target)});
     }
     return rows;
 }
@@ -84,15 +58,7 @@ template <class DataSet>
 std::vector<PresentReward> PresentRewards(const DataSet& db) {
     std::vector<PresentReward> rows;
     for (const auto& [id, row] : db.data) {
-        using Row = std::remove_cvref_t<decltype(row)>;
-        if constexpr (std::is_same_v<Row, engine::Json>) {
-            if (!row.is_object()) continue;
-            const engine::Json& reward = ObjectMember(row, "reward");
-            rows.push_back({id, Reward(static_cast<Reward::Kind>(IntMember(reward, "kind")),
-                                       TextMember(reward, "id"), IntMember(reward, "quantity"))});
-        } else {
-            rows.push_back({id, row.reward});
-        }
+        rows.push_back({id, row.reward});
     }
     return rows;
 }

@@ -1,10 +1,9 @@
-// The player-level rows, read from whichever row type the table gives: typed rows or rows still
-// kept as JSON.
+// The player-level rows, as the saved parts read them.
 #include "data/save/UserLvRows.h"
 
 #include <type_traits>
 
-#include "data/tables/PendingTables.h"
+#include "data/tables/UserLv.h"
 #include "engine/io/Json.h"
 #include "foundation/LogEx.h"
 
@@ -12,28 +11,12 @@ namespace UserData {
 
 namespace {
 
-int32_t IntMember(const engine::Json& object, const char* key) {
-    auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer()) return 0;
-    const int64_t value = found->get<int64_t>();
-    return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int32_t>(value);
-}
-
 template <class DataSet>
 std::vector<UserLvRow> RowsOf(const DataSet& db) {
     std::vector<UserLvRow> rows;
     rows.reserve(db.data.size());
     for (const auto& row : db.data) {
-        using Row = std::remove_cvref_t<decltype(row)>;
-        if constexpr (std::is_same_v<Row, engine::Json>) {
-            if (!row.is_object()) {
-                rows.push_back({});
-                continue;
-            }
-            rows.push_back({IntMember(row, "lv"), IntMember(row, "reqExp"), IntMember(row, "cardLvUpLimit")});
-        } else {
-            rows.push_back({row.lv, row.reqExp, row.cardLvUpLimit});
-        }
+        rows.push_back({row.lv, row.reqExp, row.cardLvUpLimit});
     }
     return rows;
 }

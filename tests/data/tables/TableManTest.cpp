@@ -15,6 +15,7 @@
 #include "data/tables/MonsterLvUpCost.h"
 #include "data/tables/PendingTables.h"
 #include "data/tables/Rules.h"
+#include "data/tables/Shop.h"
 #include "data/tables/TableErrors.h"
 #include "data/tables/TableFactory.h"
 #include "data/tables/TableTestFixture.h"

@@ -1,0 +1,21 @@
+// Star-pass row look-ups.
+#include "data/tables/StarReward.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "foundation/LogEx.h"
+
+namespace Tables {
+
+const StarReward::Data& StarReward::Get(int32_t index) {
+    const std::vector<Data>& rows = Db().data;
+    if (index < 0 || static_cast<size_t>(index) >= rows.size()) {
+        LogEx::E(Log::to, "Wrong index {0}", index);
+        throw std::out_of_range("Tables::StarReward has no row " + std::to_string(index) + " (" +
+                                std::to_string(rows.size()) + " rows)");
+    }
+    return rows[static_cast<size_t>(index)];
+}
+
+}  // namespace Tables
