@@ -13,6 +13,7 @@
 #include "data/tables/Chapter.h"
 #include "data/tables/Constant.h"
 #include "data/tables/Unlock.h"
+#include "data/tables/UserNicks.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
 #include "foundation/TimeMan.h"
@@ -63,10 +64,19 @@ void UnlockPassContents(const std::string& passKind) {
 
 // PVP opens with the unlock itself; the league and matching groups of the rivals are drawn by
 // the PVP part the first time it finds them unset.
+// The first time PVP opens the player gets a league group (the rivals of the ranking) and a
+// different matching group (the opponents' nicknames).
 void UnlockPvp() {
-    const UserData::PvpInfo* pvp = UserDataMan::data().pvpInfo();
-    if (pvp == nullptr || pvp->ranking.leagueGroup.has_value()) return;
-    LogEx::I(Log::UD, "PVP unlocked: no league group yet");
+    UserData::PvpInfo* pvp = UserDataMan::data().pvpInfo();
+    if (pvp == nullptr) return;
+    UserData::PvpRanking& ranking = pvp->ranking;
+    if (ranking.leagueGroup.has_value() && !ranking.leagueGroup->empty()) return;
+    if (!Tables::UserNicks::isLoaded()) {
+        LogEx::W(Log::UD, "PVP unlocked: the nickname table is not loaded, no league group yet");
+        return;
+    }
+    ranking.leagueGroup = Tables::UserNicks::GetNewGroup("");
+    ranking.matchingGroup = Tables::UserNicks::GetNewGroup(*ranking.leagueGroup);
 }
 
 }  // namespace

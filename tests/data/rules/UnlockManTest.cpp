@@ -12,6 +12,7 @@
 
 #include "data/rules/CondiMan.h"
 #include "data/rules/RulesTestFixture.h"
+#include "data/save/PvpInfo.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/Constant.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
@@ -40,6 +41,8 @@ constexpr const char* kCard = R"({"version": "t", "data": {
     "c_second": {"id": "c_second", "grade": 1, "unlockChapter": "normal_2"},
     "c_hard": {"id": "c_hard", "grade": 2, "unlockChapter": "hard_1"}
 }, "cards": {}, "cardDatas": {}})";
+
+constexpr const char* kNicks = R"({"version": "t", "data": [], "groups": {"g1": ["ann", "bob"], "g2": ["cat"]}})";
 
 using Strings = std::vector<std::string>;
 
@@ -71,7 +74,8 @@ protected:
     bool Logged(const std::string& text) { return harness.LogLines().Contains(text); }
 
     engine::testing::Harness harness;
-    rulestest::RulesTables tables{{{"Tables/Unlock", kUnlock}, {"Tables/Card", kCard}}};
+    rulestest::RulesTables tables{
+        {{"Tables/Unlock", kUnlock}, {"Tables/Card", kCard}, {"Tables/UserNicks", kNicks}}};
     Strings announced;
     DevelopeCommon::Call<std::string> listener{[this](std::string id) { announced.push_back(id); }};
 };
@@ -200,6 +204,13 @@ TEST_F(UnlockManTest, TheContentsRowPvpOpensPvp) {
     Report(ConditionKind::Pvp, 0);
     EXPECT_TRUE(Unlocks().IsUnlock(UnlockKind::pvpTab));
     EXPECT_EQ(Announce(), Strings{"pvpTab"});
+    // The first opening gives two different nickname groups, kept through a later rebuild.
+    const UserData::PvpRanking& ranking = UserDataMan::data().pvpInfo()->ranking;
+    ASSERT_TRUE(ranking.leagueGroup.has_value() && ranking.matchingGroup.has_value());
+    EXPECT_NE(*ranking.leagueGroup, *ranking.matchingGroup);
+    const std::string league = *ranking.leagueGroup;
+    Unlocks().CheckAlreayUnlocks();
+    EXPECT_EQ(*ranking.leagueGroup, league);
 }
 
 TEST_F(UnlockManTest, ChaptersOpenByTheirRowAndGateTheCards) {
