@@ -158,9 +158,13 @@ void UserDataMan::SubAsset(const std::string& kind, int32_t amount, const std::s
     if (CondiMan* condiMan = CondiMan::In()) condiMan->SubAsset(assetKind, amount);
 }
 
-void UserDataMan::SendConsumeAsset(UserData::AssetKind /*kind*/, int32_t /*amount*/,
-                                   const std::string& /*contents*/, const std::string& /*targetId*/) {
-    // LogMan::SendConsumeAsset(kind, amount, contents, targetId) joins here with the analytics service.
+void UserDataMan::SendConsumeAsset(UserData::AssetKind kind, int32_t amount, const std::string& contents,
+                                   const std::string& targetId) {
+    // LogMan::SendConsumeAsset(kind, amount, contents, targetId) takes this over with the analytics service.
+    LogEx::L(
+        Log::UD,
+        "spend of {0} {1} on {2} ({3}) not reported: the analytics service is not part of this build yet",
+        amount, engine::ToString(kind), contents, targetId);
 }
 
 bool UserDataMan::IsUnlockStage(std::string_view stageId) {
