@@ -8,6 +8,7 @@
 #include "ui/UITemplates.h"
 #include "ui/dialog/DialogTemplates.h"
 #include "ui/fader/UIFader.h"
+#include "ui/gameloading/GameLoadingTemplates.h"
 #include "ui/loading/LoadingTemplates.h"
 #include "ui/notice/NoticeTemplates.h"
 
@@ -18,6 +19,7 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"ui", ui},
                                                             {"ui-loading", UI::LoadingTemplates::List()},
                                                             {"ui-notice", UI::NoticeTemplates::List()},
-                                                            {"ui-dialog", UI::DialogTemplates::List()}});
+                                                            {"ui-dialog", UI::DialogTemplates::List()},
+                                                            {"ui-gameloading", UI::GameLoadingTemplates::List()}});
     AppPools::Register();
 }

@@ -23,6 +23,10 @@ engine::Http*& StoredHttp() {
     static engine::Http* http = nullptr;
     return http;
 }
+TimeQuery::WebRequest& StoredWebRequest() {
+    static TimeQuery::WebRequest request;
+    return request;
+}
 
 void LogError(const std::string& line) {
     LogEx::E(TimeSvr::In(), LogEx::Text(line));
@@ -40,12 +44,17 @@ void Request(const std::string& url, std::function<void(const std::string&)> onR
              std::function<void(const std::string&)> onError) {
     std::string refusal;
     engine::Http* http = StoredHttp() ? StoredHttp() : engine::Http::Current();
-    if (url.empty())
+    const TimeQuery::WebRequest& webRequest = StoredWebRequest();
+    if (url.empty()) {
         refusal = "no service address set";
-    else if (!TimeQuery::IsAllowedAddress(url))
+    } else if (!TimeQuery::IsAllowedAddress(url)) {
         refusal = "the service address must be https";
-    else if (http == nullptr)
+    } else if (webRequest && StoredHttp() == nullptr) {
+        webRequest(url, std::move(onResult), std::move(onError));
+        return;
+    } else if (http == nullptr) {
         refusal = "no HTTP client";
+    }
     if (!refusal.empty()) {
         engine::Routine::StartGlobal(AnswerLater([onError, refusal] { onError(refusal); }));
         return;
@@ -91,6 +100,9 @@ const TimeQuerySettings& TimeQuery::Settings() {
 }
 void TimeQuery::SetHttp(engine::Http* http) {
     StoredHttp() = http;
+}
+void TimeQuery::SetWebRequest(WebRequest request) {
+    StoredWebRequest() = std::move(request);
 }
 
 std::string TimeQuery::BASEURL() {

@@ -34,6 +34,11 @@ public:
         int64_t gmtOffset = 0;  // seconds
     };
 
+    // A web text request: GET the address, then onResult with the body or onError with the error.
+    using WebRequest =
+        std::function<void(const std::string& url, std::function<void(const std::string&)> onResult,
+                           std::function<void(const std::string&)> onError)>;
+
     static constexpr std::string_view ENDPOINT = "/v2/get-time-zone";
     static constexpr std::string_view FORMAT = "json";
 
@@ -41,6 +46,10 @@ public:
     static const TimeQuerySettings& Settings();
     // The client the queries use; null (the default) takes engine::Http::Current() at each query.
     static void SetHttp(engine::Http* http);
+    // The web request the queries are sent through (the app's load queue) while no client is set
+    // with SetHttp; empty (the default) sends them straight to the HTTP client. Addresses are
+    // checked before either.
+    static void SetWebRequest(WebRequest request);
 
     // The service endpoint, empty while no address is set.
     static std::string BASEURL();
