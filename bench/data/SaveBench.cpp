@@ -129,7 +129,7 @@ void FillLateGame(LocalData& local) {
         local.researchs()->Set("r" + std::to_string(i),
                                std::make_shared<UserData::Research>("r" + std::to_string(i)));
         local.shop()->rec.Set("product" + std::to_string(i),
-                              UserData::BuyInfo{1700000000000, 1700000000000, 3});
+                              UserData::BuyInfo{3, 1700000000000, 1700000000000});
         local.starReward()->starPass.Set(i, true);
         local.playInfo()->playedTutorials.push_back("tuto" + std::to_string(i));
     }

@@ -1,8 +1,12 @@
 // The condition bus: counting into the saved progress and the fixed-order fan-out.
 #include "data/rules/CondiMan.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle/world/StageMan.h"
 #include "battle/world/UserSkillMan.h"
+#include "data/rules/QuestMan.h"
 #include "data/rules/UnlockMan.h"
 #include "data/save/PlayInfo.h"
 #include "data/save/Progress.h"
@@ -74,17 +78,19 @@ void CondiMan::NotifyUnlocks(const CondiKey& key, uint64_t value) {
     if (UnlockMan* unlocks = UnlockMan::In()) unlocks->OnConditionChanged(key, value);
 }
 
-void CondiMan::NotifyQuests(const CondiKey& /*key*/, uint64_t /*value*/) {
-    // QuestMan::In()->OnConditionChanged(key, value) joins here with the daily quests.
+void CondiMan::NotifyQuests(const CondiKey& key, uint64_t value) {
+    // The value is the sender's 32-bit count, already checked to be at least 1.
+    const int32_t count =
+        static_cast<int32_t>(std::min<uint64_t>(value, std::numeric_limits<int32_t>::max()));
+    if (QuestMan* quests = QuestMan::In()) quests->OnConditionChanged(key, count);
 }
 
 void CondiMan::Init() {
     if (UnlockMan* unlocks = UnlockMan::In()) unlocks->Init();
-    // QuestMan::In()->Init() joins here with the daily quests.
-    LogEx::L(Log::Progress, "condition bus started: daily quests are not part of this build yet");
+    if (QuestMan* quests = QuestMan::In()) quests->Init();
 }
 
 void CondiMan::Fin() {
     if (UnlockMan* unlocks = UnlockMan::In()) unlocks->Fin();
-    // QuestMan::In()->Fin() joins here with the daily quests.
+    if (QuestMan* quests = QuestMan::In()) quests->Fin();
 }

@@ -38,7 +38,7 @@ private:
     // Step 2: the battle's perks, while the scene has a user-skill manager and a playing stage.
     static void NotifyBattlePerks(const CondiKey& key, uint64_t value);
     // Steps 3 and 4: the unlock manager reads the total step 1 stored, then the daily quests
-    // count (the daily quests join the bus with their manager).
+    // count the reported value.
     static void NotifyUnlocks(const CondiKey& key, uint64_t value);
     static void NotifyQuests(const CondiKey& key, uint64_t value);
 };

@@ -1,9 +1,10 @@
 // Contents: where a reward comes from; names the reward display's source and is the content name of
-// analytics events. BoxOpenKind: how a reward box is shown once credited.
+// analytics events. BoxOpenKind, how a credited box is shown, comes with the shop table's columns.
 #pragma once
 
 #include <cstdint>
 
+#include "data/tables/ShopEnums.h"
 #include "engine/text/EnumNames.h"
 
 enum class Contents : int32_t {
@@ -57,12 +58,3 @@ DEEPVAULT_ENUM_NAMES(Contents, Shop, Shop_Package, Shop_Package_Daily, Shop_Pack
                      Present, DailyQuest, LuckyBox, SupportBox, SkillBonus, MonsterLvUp, Pvp_ContractRenewal,
                      Pvp_RecruitTicketRefill, Pvp_Box, Pvp_WinScore_x2, Pvp_LoseIgnore, TrapPass, Attendance,
                      AssetBonus)
-
-// CardPack is the card-pack opening screen, which the shop opens itself; the reward display takes
-// the two Various kinds, Various2x also offering the rewarded ad that doubles the prize.
-enum class BoxOpenKind : int32_t {
-    CardPack = 0,
-    Various = 1,
-    Various2x = 2,
-};
-DEEPVAULT_ENUM_NAMES(BoxOpenKind, CardPack, Various, Various2x)
