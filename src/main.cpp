@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,8 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AppMan.h"
 #include "app/AppRegistry.h"
+#include "app/modes/GameScenes.h"
 #include "app/SortingLayerName.h"
+#include "data/check/DataCheck.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -29,6 +33,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/TextFile.h"
 #include "engine/render/View.h"
+#include "foundation/DevelopeCommon/DevCommon.h"
+#include "foundation/TimeQuery.h"
 #include "platform/PlatformServices.h"
 
 #ifndef DEEPVAULT_VERSION
@@ -45,6 +51,9 @@ constexpr const char* kUsage =
     "  --seed S        fix every clock-based random seed to S\n"
     "  --screenshot F  when the run ends, write the last frame to the PNG file F (works headless;\n"
     "                  without --frames the run is 2 frames long)\n"
+    "  --check-data [folder]\n"
+    "                  check the design data of a data folder laid out like assets/ (default: the\n"
+    "                  assets the game loads); prints one line per fault, exits 1 when there is one\n"
     "  --version       print the version and exit\n"
     "  --help          print this text and exit\n";
 
@@ -54,6 +63,7 @@ struct Options {
     bool report = false;
     std::optional<uint32_t> seed;
     std::optional<std::string> screenshot;
+    std::optional<std::filesystem::path> checkData;  // the folder to validate
 };
 
 bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& out) {
@@ -70,6 +80,24 @@ bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& out)
 int UsageError(const std::string& message) {
     std::cerr << "deepvault: " << message << "\n" << kUsage;
     return 2;
+}
+
+// The game's own part of platform.json: the web-time and IP-echo addresses with their service key,
+// and the key of the developer object helpers. Kept out of the source; nothing is set when absent.
+void ApplyLocalConfig(const nlohmann::json& config) {
+    const auto text = [](const nlohmann::json& object, const char* key) -> std::string {
+        const auto found = object.find(key);
+        return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    if (const auto time = config.find("timeQuery"); time != config.end() && time->is_object()) {
+        TimeQuerySettings settings;
+        settings.serviceAddress = text(*time, "serviceAddress");
+        settings.key = text(*time, "key");
+        settings.ipEchoAddress = text(*time, "ipEchoAddress");
+        TimeQuery::SetSettings(settings);
+        if (!settings.ipEchoAddress.empty()) DevelopeCommon::DevCommon::SetLocalIpEchoAddress(settings.ipEchoAddress);
+    }
+    if (std::string key = text(config, "objectKey"); !key.empty()) DevelopeCommon::DevCommon::SetObjectKey(std::move(key));
 }
 
 double CpuMilliseconds() {
@@ -96,6 +124,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--version") {
             std::cout << "deepvault " << DEEPVAULT_VERSION << "\n";
             return 0;
+        } else if (arg == "--check-data") {
+            options.checkData = Tables::Check::DataCheck::ShippedRoot();
+            if (i + 1 < argc && argv[i + 1][0] != '-') options.checkData = std::filesystem::path(argv[++i]);
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--report") {
@@ -118,6 +149,8 @@ int main(int argc, char** argv) {
             return UsageError("unknown option: " + std::string(arg));
         }
     }
+
+    if (options.checkData) return Tables::Check::DataCheck::RunCommand(*options.checkData, std::cout);
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Runtime::InstallSignalHandlers();
@@ -166,6 +199,8 @@ int main(int argc, char** argv) {
         if (text) parsed = platform::PlatformSettings::Parse(*text, &error);
         if (parsed) {
             platformSettings = *parsed;
+            const nlohmann::json config = nlohmann::json::parse(*text, nullptr, false);
+            if (config.is_object()) ApplyLocalConfig(config);
         } else {
             engine::Log::Error("platform.json is not valid, the defaults are used: " + error);
         }
@@ -176,6 +211,7 @@ int main(int argc, char** argv) {
 
     try {
         AppRegistry::RegisterAll(runtime);
+        GameScenes::RegisterAll(runtime);
     } catch (const std::exception& e) {
         std::cerr << "deepvault: " << e.what() << "\n";
         return 1;
@@ -187,6 +223,10 @@ int main(int argc, char** argv) {
     int64_t frames = runtime.Run(frameLimit);
     engine::Preferences::SaveDefaultIfChanged();
     int status = 0;
+    if (const std::optional<std::string>& startError = AppMan::startError()) {
+        std::cerr << "deepvault: " << *startError << "\n";
+        status = 1;
+    }
     if (options.screenshot && !view->SaveScreenshot(*options.screenshot)) {
         std::cerr << "deepvault: cannot write the screenshot " << *options.screenshot << "\n";
         status = 1;

@@ -74,8 +74,15 @@ TEST_F(UserDataCheckTest, ASaveWithoutDeckPagesGetsTheStartPages) {
 TEST_F(UserDataCheckTest, TablesWithoutRowsJudgeNothing) {
     WriteStaleSave();
     Tables::TableMan::UnloadAll();
-    Tables::TableMan::SetTextSource({});
-    Tables::TableMan::Load(Tables::RefKind::Client, false);  // the shipped tables: no cards or stages yet
+    // Card and Stage tables without rows; the shipped text for the rest.
+    Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+        if (path == "Tables/Card")
+            return std::string(R"({"version":"1","data":{},"cards":{"Trap":[],"Magic":[]},)"
+                               R"("cardDatas":{"Trap":[],"Magic":[]}})");
+        if (path == "Tables/Stage") return std::string(R"({"version":"1","data":{},"chapters":{}})");
+        return engine::Resources::LoadText(path);
+    });
+    Tables::TableMan::Load(Tables::RefKind::Client, false);
     LocalData local;
     ASSERT_TRUE(local.Open("UserData"));
     EXPECT_TRUE(local.cards()->IsHave("c999"));

@@ -1,0 +1,104 @@
+// GM::BattleMode: the battle scenes' set-up.
+#include "app/modes/BattleMode.h"
+
+#include "app/Velmora/PoolingSystem/PoolMan.h"
+#include "app/modes/ModeLinks.h"
+#include "app/pools/PoolFactory.h"
+#include "app/sound/SoundMan.h"
+#include "data/save/UserDataMan.h"
+#include "engine/tween/Tweens.h"
+#include "ui/AndroidBack.h"
+#include "ui/fader/UIFader.h"
+#include "ui/loading/Loading.h"
+
+namespace GM {
+
+namespace {
+
+const Tables::StageData* FindStage(const std::string& id) {
+    if (!Tables::Stage::isLoaded()) return nullptr;
+    return Tables::Stage::Db().data.Find(id);
+}
+
+}  // namespace
+
+void BattleMode::OnStart() {
+    if (ClearsBackKeys()) AndroidBack::Clear();
+    Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
+    engine::Tweens::KillAll(true);
+    Play();
+}
+
+void BattleMode::Play() {
+    if (playCo) StopRoutine(playCo);
+    playCo = StartRoutine(PlayCo());
+}
+
+engine::Routine BattleMode::PlayCo() {
+    UI::Loading::Show(kOverlaySeconds);
+    PoolFactory::CreatePool(GameScene::Game);
+    co_await engine::wait::Seconds(kStageStartDelay);
+
+    ModeLinks& links = ModeLinks::In();
+    if (links.hoverDeActivate) {
+        links.hoverDeActivate();
+    } else {
+        L("Hover.DeActivate is not installed yet");
+    }
+    if (const Tables::StageData* stage = SelectedStage()) {
+        if (links.stageManInit) {
+            links.stageManInit(Mode(), *stage);
+        } else {
+            L("StageMan.Init is not installed yet: stage {0} is not started", stage->id);
+        }
+    }
+    if (links.bindStageInput) {
+        links.bindStageInput();
+    } else {
+        L("InputMan and Logic_Stage are not installed yet");
+    }
+    UIFader::SetWorldCameraSource(&ModeLinks::WorldCamera);
+
+    if (SoundMan* sound = SoundMan::In()) {
+        if (FadesMusic()) {
+            sound->PlayBgmFadeInOut(kBattleMusic, 1.0f, 1.0f);
+        } else {
+            sound->PlayBgm(kBattleMusic);
+        }
+    }
+}
+
+const Tables::StageData* BattleMode::SelectedStage() const {
+    UserData::GameCache* cache = LocalData::HasInstance() ? UserDataMan::cacheData() : nullptr;
+    if (cache == nullptr) {
+        W("no save is open: no stage to start");
+        return nullptr;
+    }
+    if (const Tables::StageData* stage = FindStage(cache->stageId)) return stage;
+    W("the saved stage \"{0}\" is not in the stage table: the first stage is played", cache->stageId);
+    cache->SetStartStage();
+    if (const Tables::StageData* stage = FindStage(cache->stageId)) return stage;
+    if (Tables::Stage::isLoaded()) {
+        for (const auto& [id, row] : Tables::Stage::Db().data) {
+            cache->SetStage(id);
+            return &row;
+        }
+    }
+    W("the stage table has no stage: no stage to start");
+    return nullptr;
+}
+
+void Tutorial::Play() {
+    SetData();
+    BattleMode::Play();
+}
+
+void Tutorial::SetData() {
+    if (UserData::GameCache* cache = LocalData::HasInstance() ? UserDataMan::cacheData() : nullptr) {
+        cache->SetTutorialStage();
+    } else {
+        W("no save is open: the tutorial stage cannot be selected");
+    }
+}
+
+}  // namespace GM

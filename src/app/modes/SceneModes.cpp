@@ -1,0 +1,57 @@
+// The first scene's, the configuration scene's and the lobby's set-ups.
+#include "app/modes/SceneModes.h"
+
+#include "app/Velmora/PoolingSystem/PoolMan.h"
+#include "app/modes/ModeLinks.h"
+#include "app/pools/PoolFactory.h"
+#include "app/scene/GameMan.h"
+#include "app/sound/SoundMan.h"
+#include "data/save/UserDataMan.h"
+#include "data/tables/GlobalData.h"
+#include "engine/tween/Tweens.h"
+#include "ui/AndroidBack.h"
+#include "ui/UIIDEx.h"
+#include "ui/loading/Loading.h"
+
+namespace GM {
+
+void Intro::OnStart() {
+    GameMan::ChangeScene(GlobalData::HasConfig() ? GameScene::Config : GameScene::Title);
+}
+
+void Config::OnStart() {
+    if (UIIDEx::Open(UIID::Pan_Config) == nullptr) L("the configuration panel could not be opened");
+}
+
+}  // namespace GM
+
+void Lobby::OnStart() {
+    AndroidBack::Clear();
+    Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
+    engine::Tweens::KillAll(true);
+    StartRoutine(PlayCo());
+}
+
+engine::Routine Lobby::PlayCo() {
+    UI::Loading::Show(1.0f);
+    PoolFactory::CreatePool(GameScene::Lobby);
+    co_await engine::wait::Seconds(kOpenDelay);
+    Play();
+}
+
+void Lobby::Play() {
+    if (SoundMan* sound = SoundMan::In()) sound->PlayBgmFadeInOut(kLobbyMusic, 1.0f, 1.0f);
+    if (UserData::GameCache* cache = LocalData::HasInstance() ? UserDataMan::cacheData() : nullptr) {
+        cache->SetStageInLobby();
+    } else {
+        W("no save is open: the lobby's stage selection is left as it is");
+    }
+    UIObject* lobbyScreen = UIIDEx::Open(UIID::Pan_Lobby);
+    if (lobbyScreen == nullptr) L("the lobby screen could not be opened");
+    const ModeLinks& links = ModeLinks::In();
+    if (links.lobbyManInit) {
+        links.lobbyManInit(lobbyScreen);
+    } else {
+        L("LobbyMan.Init is not installed yet");
+    }
+}
