@@ -6,11 +6,13 @@
 #include "app/pools/AppPools.h"
 #include "engine/core/Runtime.h"
 #include "ui/UITemplates.h"
+#include "ui/blind/BlindFocusTemplates.h"
 #include "ui/dialog/DialogTemplates.h"
 #include "ui/fader/UIFader.h"
 #include "ui/gameloading/GameLoadingTemplates.h"
 #include "ui/loading/LoadingTemplates.h"
 #include "ui/notice/NoticeTemplates.h"
+#include "ui/slot/UISlotFactory.h"
 
 void AppRegistry::RegisterAll(engine::Runtime& runtime) {
     TemplateRegistry::List ui = UITemplates::List();
@@ -18,8 +20,10 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
     TemplateRegistry::RegisterAll(runtime.TemplateStore(), {{"app", AppTemplates::List()},
                                                             {"ui", ui},
                                                             {"ui-loading", UI::LoadingTemplates::List()},
+                                                            {"ui-blind", UI::BlindFocusTemplates::List()},
                                                             {"ui-notice", UI::NoticeTemplates::List()},
                                                             {"ui-dialog", UI::DialogTemplates::List()},
                                                             {"ui-gameloading", UI::GameLoadingTemplates::List()}});
     AppPools::Register();
+    UISlotFactory::Register();
 }

@@ -60,39 +60,49 @@ bool IsTicket(std::string_view id) {
     return IsMember(id, UserData::TicketKind::NONE, UserData::TicketKind::MAX);
 }
 
+// The columns a reward is written in.
+struct RewardColumns {
+    std::string kind;
+    std::string id;
+    std::string quantity;
+};
+
+RewardColumns Under(const std::string& column, const char* quantity = "quantity") {
+    return {column + "/kind", column + "/id", column + "/" + quantity};
+}
+
 // What a reward names. `none` allows kind None (then nothing is given and the id is not read).
-void CheckReward(CheckContext& c, std::string_view table, std::string_view row, const std::string& column,
+void CheckReward(CheckContext& c, std::string_view table, std::string_view row, const RewardColumns& columns,
                  Reward::Kind kind, std::string_view id, int32_t quantity, bool none = false) {
     switch (kind) {
         case Reward::Kind::None:
-            if (!none) c.Add(table, row, column + "/kind", "kind None gives nothing");
+            if (!none) c.Add(table, row, columns.kind, "kind None gives nothing");
             return;
         case Reward::Kind::itemBox:
-            if (ItemBox::Find(id) == nullptr)
-                c.Add(table, row, column + "/id", Quote(id) + " is no ItemBox id");
+            if (ItemBox::Find(id) == nullptr) c.Add(table, row, columns.id, Quote(id) + " is no ItemBox id");
             break;
         case Reward::Kind::asset:
             if (!IsAsset(id))
-                c.Add(table, row, column + "/id", Quote(id) + " is no AssetKind name");
+                c.Add(table, row, columns.id, Quote(id) + " is no AssetKind name");
             else if (!Assets::Db().data.empty() && !Assets::Db().data.Contains(id))
-                c.Add(table, row, column + "/id", Quote(id) + " has no Assets row");
+                c.Add(table, row, columns.id, Quote(id) + " has no Assets row");
             break;
         case Reward::Kind::ticket:
             if (!IsTicket(id))
-                c.Add(table, row, column + "/id", Quote(id) + " is no TicketKind name");
+                c.Add(table, row, columns.id, Quote(id) + " is no TicketKind name");
             else if (!Tickets::Db().data.empty() && !Tickets::Db().data.Contains(id))
-                c.Add(table, row, column + "/id", Quote(id) + " has no Tickets row");
+                c.Add(table, row, columns.id, Quote(id) + " has no Tickets row");
             break;
         case Reward::Kind::card:
-            c.Card(table, row, column + "/id", id);
+            c.Card(table, row, columns.id, id);
             break;
     }
-    if (quantity < 1) c.Add(table, row, column + "/quantity", "a reward gives at least 1");
+    if (quantity < 1) c.Add(table, row, columns.quantity, "a reward gives at least 1");
 }
 
 void CheckReward(CheckContext& c, std::string_view table, std::string_view row, const std::string& column,
                  const Reward& reward) {
-    CheckReward(c, table, row, column, reward.kind, reward.id, reward.quantity);
+    CheckReward(c, table, row, Under(column), reward.kind, reward.id, reward.quantity);
 }
 
 void CheckRewards(CheckContext& c, std::string_view table, std::string_view row, std::string_view column,
@@ -103,14 +113,14 @@ void CheckRewards(CheckContext& c, std::string_view table, std::string_view row,
 
 // A reward whose kind is written as a member name.
 void CheckNamedReward(CheckContext& c, std::string_view table, std::string_view row,
-                      std::string_view kindName, const std::string& column, std::string_view id,
+                      std::string_view kindName, const RewardColumns& columns, std::string_view id,
                       int32_t quantity) {
     const std::optional<Reward::Kind> kind = engine::TryParseEnum<Reward::Kind>(kindName);
     if (!kind || *kind == Reward::Kind::None) {
-        c.Add(table, row, column + "Kind", Quote(kindName) + " is no reward kind");
+        c.Add(table, row, columns.kind, Quote(kindName) + " is no reward kind");
         return;
     }
-    CheckReward(c, table, row, column, *kind, id, quantity);
+    CheckReward(c, table, row, columns, *kind, id, quantity);
 }
 
 bool IsCardGradeBox(std::string_view id) {
@@ -147,7 +157,8 @@ void CheckShop(CheckContext& c) {
         c.Text("Shop", id, "name", row.name);
         c.Sprite("Shop", id, "spriteIcon", row.spriteIcon, Need::Optional);
         c.Sprite("Shop", id, "spriteFrame", row.spriteFrame, Need::Optional);
-        CheckReward(c, "Shop", id, "reward", row.rewardKind, row.reward, row.quantity, true);
+        CheckReward(c, "Shop", id, {"rewardKind", "reward", "quantity"}, row.rewardKind, row.reward,
+                    row.quantity, true);
         if (row.param == "openCard" && !IsCardGradeBox(row.reward))
             c.Add("Shop", id, "reward", "an \"openCard\" product must give a card-grade (cgBox) item box");
         const bool priced = row.priceKind == PriceKind::diamond || row.priceKind == PriceKind::gold ||
@@ -155,7 +166,7 @@ void CheckShop(CheckContext& c) {
         if (priced && !assets.Contains(engine::ToString(row.priceKind)))
             c.Add("Shop", id, "priceKind",
                   "no Assets row " + Quote(engine::ToString(row.priceKind)) + " for the price icon");
-        if (row.priceKind == PriceKind::cash && !InApp::Db().data.empty()) {
+        if (row.priceKind == PriceKind::cash) {
             bool sold = false;
             for (const auto& [key, app] : InApp::Db().data)
                 sold |= app.shopProductId == id;
@@ -206,7 +217,8 @@ void CheckItemBoxes(CheckContext& c) {
 
 void CheckRewardTables(CheckContext& c) {
     for (const auto& [id, row] : LuckyBox::Db().data)
-        CheckNamedReward(c, "LuckyBox", id, row.rewardKind, "reward", row.rewardId, row.minRewardCount);
+        CheckNamedReward(c, "LuckyBox", id, row.rewardKind, {"rewardKind", "rewardId", "minRewardCount"},
+                         row.rewardId, row.minRewardCount);
     const auto& stars = StarReward::Db().data;
     for (size_t i = 0; i < stars.size(); ++i)
         CheckRewards(c, "StarReward", std::to_string(i), "rewards", stars[i].rewards);
@@ -243,13 +255,15 @@ void CheckRewardTables(CheckContext& c) {
     for (size_t i = 0; i < ads.size(); ++i) {
         for (size_t k = 0; k < ads[i].rangeRewards.size(); ++k) {
             const AdAssetBonus::RangeReward& r = ads[i].rangeRewards[k];
-            CheckReward(c, "AdAssetBonus", std::to_string(i), At("rangeRewards", k), r.kind, r.id, r.minVal);
+            CheckReward(c, "AdAssetBonus", std::to_string(i), Under(At("rangeRewards", k), "minVal"), r.kind,
+                        r.id, r.minVal);
         }
     }
     for (const auto& [id, row] : PvpReward::Db().data) {
         for (size_t k = 0; k < row.rangeRewards.size(); ++k) {
             const PvpReward::RangeReward& r = row.rangeRewards[k];
-            CheckReward(c, "PvpReward", id, At("rangeRewards", k), r.kind, r.id, r.minCount);
+            CheckReward(c, "PvpReward", id, Under(At("rangeRewards", k), "minCount"), r.kind, r.id,
+                        r.minCount);
         }
     }
 }
@@ -281,7 +295,8 @@ void CheckPvp(CheckContext& c) {
         c.Text("PvpLeague", id, "leagueName", row.leagueName);
         c.Sprite("PvpLeague", id, "leagueIcon", row.leagueIcon);
         if (!row.rewardKind.empty())
-            CheckNamedReward(c, "PvpLeague", id, row.rewardKind, "reward", row.rewardId, row.rewardQuantity);
+            CheckNamedReward(c, "PvpLeague", id, row.rewardKind, {"rewardKind", "rewardId", "rewardQuantity"},
+                             row.rewardId, row.rewardQuantity);
         for (const std::string& monster : row.monsters)
             c.Monster("PvpLeague", id, "monsters", monster);
         const std::vector<const std::vector<std::string>*> grades = {&row.trapGrade_1, &row.trapGrade_2,

@@ -295,8 +295,10 @@ void CheckLeagues(CheckContext& c) {
                                                                  {row.trapLv_min_4, row.trapLv_max_4}};
         for (size_t g = 0; g < pools.size(); ++g) {
             const std::string n = Str(static_cast<int64_t>(g + 1));
-            if (pools[g]->empty())
-                c.Add("PvpLeague", id, "trapGrade_" + n, "no card of grade " + n + " to field");
+            const bool fielded = g < row.trapGradeMax.size() && row.trapGradeMax[g] > 0;
+            if (fielded && pools[g]->empty())
+                c.Add("PvpLeague", id, "trapGrade_" + n,
+                      "trapGradeMax fields grade " + n + " but the pool is empty");
             if (levels[g].first > levels[g].second)
                 c.Add("PvpLeague", id, "trapLv_min_" + n, "above trapLv_max_" + n);
         }
@@ -389,6 +391,13 @@ void CheckProducts(CheckContext& c) {
     for (const char* id : {Constant::Product::AD_REMOVE_PACK, Constant::Product::DailyFreePack,
                            Constant::Product::FreeCardBox}) {
         if (!shop.Contains(id)) c.Add("Shop", id, "", "the code names this product: no row");
+    }
+    for (const auto& [id, row] : shop) {
+        const bool paid = row.priceKind == PriceKind::diamond || row.priceKind == PriceKind::gold ||
+                          row.priceKind == PriceKind::key || row.priceKind == PriceKind::cash;
+        if (paid && !(row.price > 0))
+            c.Add("Shop", id, "price",
+                  engine::ToString(row.priceKind) + " product for nothing: price above 0");
     }
     for (int32_t slot = 1; slot <= kDailySlots; ++slot) {
         const bool drawn = std::any_of(shop.begin(), shop.end(), [slot](const auto& entry) {

@@ -13,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/Assets.h"
 #include "data/tables/Chapter.h"
+#include "data/tables/ItemBox.h"
 #include "data/tables/Monster.h"
 #include "data/tables/MonsterActive.h"
 #include "data/tables/MonsterGroup.h"
+#include "data/tables/Research.h"
+#include "data/tables/Shop.h"
 #include "data/tables/Stage.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/TableTestFixture.h"
@@ -166,6 +170,39 @@ TEST_F(DataCheckTest, ShippedCampaignHasItsWholeShape) {
     EXPECT_TRUE(land && sky && ranged && rare);
     for (int32_t kind = 1; kind <= static_cast<int32_t>(MonsterActiveKind::Crouch); ++kind)
         EXPECT_TRUE(actives.contains(static_cast<MonsterActiveKind>(kind))) << "active kind " << kind;
+}
+
+// The meta-game the game ships: a product for every way of paying, the pass product, a card-grade
+// box for every card grade, a research for every research stat the game reads, and the currency and
+// ticket rows the screens show.
+TEST_F(DataCheckTest, ShippedMetaGameHasItsWholeShape) {
+    tabletest::TableSandbox sandbox(DataCheck::ShippedRoot());
+    Tables::TableMan::Load(Tables::RefKind::Client, false);
+    std::set<PriceKind> prices;
+    bool pass = false;
+    for (const auto& [id, product] : Tables::Shop::Db().data) {
+        prices.insert(product.priceKind);
+        pass |= product.kind == ShopKind::pass;
+    }
+    for (PriceKind price : {PriceKind::free, PriceKind::diamond, PriceKind::cash, PriceKind::ad,
+                            PriceKind::gold, PriceKind::key})
+        EXPECT_TRUE(prices.contains(price)) << "no product paid with " << engine::ToString(price);
+    EXPECT_TRUE(pass);
+    std::set<int32_t> boxGrades;
+    for (const auto& [id, box] : Tables::ItemBox::Db().data)
+        boxGrades.insert(Tables::ItemBox::GetCardBoxGrade(id));
+    for (int32_t grade = 1; grade <= 4; ++grade)
+        EXPECT_TRUE(boxGrades.contains(grade)) << "no card-grade box of grade " << grade;
+    std::set<STAT> researched;
+    for (const auto& [id, row] : Tables::Research::Db().data)
+        researched.insert(row.statId);
+    for (STAT stat : {STAT::R_MaxHpUp, STAT::R_StartManaUp, STAT::R_SellRefundManaUp,
+                      STAT::R_RandomUserSkillGet, STAT::R_MaxEnergyUp, STAT::R_CardDumpCostReduce,
+                      STAT::R_BonusBoxCardUp, STAT::R_LuckyBoxUp, STAT::R_BossDmgUp})
+        EXPECT_TRUE(researched.contains(stat)) << "no research of " << engine::ToString(stat);
+    for (const char* asset :
+         {"gold", "diamond", "key", "star", "pvpBoxKey", "trapPassPoint", "bluePotion", "ad"})
+        EXPECT_TRUE(Tables::Assets::Db().data.Contains(asset)) << "no Assets row " << asset;
 }
 
 TEST_F(DataCheckTest, BaseDataIsSoundAndTheRunLeavesNothingLoaded) {
