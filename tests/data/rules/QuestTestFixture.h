@@ -115,19 +115,12 @@ protected:
         DevelopeCommon::Broadcaster<int>::DisableListener(Constant::Event::DAILY_QUEST_STEP_REWRAD_RECEIVED,
                                                           boardListener);
         AndroidBack::Clear();
-        if (!LocalData::HasInstance()) return;
-        LocalData::In().db.reset();  // its store must not outlive the counting file system
-        LocalData::In().Destroy();
+        rewardtest::CloseLiveSave();
     }
 
     // The live save (a new player) with its store on the counting file system, and the bus started.
     void OpenSave() {
-        LocalData& data = LocalData::In();
-        data.Open("UserData");
-        data.db = std::make_unique<SaveData>(engine::SaveFileStore(harness.DataDir(), files));
-        data.db->Open("UserData", LocalData::DATA_VERSION, false, &data);
-        for (const auto& [tag, type] : UserData::SavedParts())
-            data.datas.Set(tag, data.db->values().At(tag));
+        rewardtest::OpenLiveSave(harness.DataDir(), files);
         CondiMan::In()->Init();
     }
     // Forgets the live parts and reads the save file back.

@@ -58,27 +58,31 @@ inline std::string ItemBoxTable() {
     }})";
 }
 
+// Opens the live save (a new player) with its store in `folder` on the given file system.
+inline void OpenLiveSave(const std::filesystem::path& folder, engine::SaveFileSystem& files) {
+    LocalData& data = LocalData::In();
+    data.Open("UserData");
+    data.db = std::make_unique<SaveData>(engine::SaveFileStore(folder, files));
+    data.db->Open("UserData", LocalData::DATA_VERSION, false, &data);
+    for (const auto& [tag, type] : UserData::SavedParts()) data.datas.Set(tag, data.db->values().At(tag));
+}
+// Drops the live save; its store must not outlive the file system it writes through.
+inline void CloseLiveSave() {
+    if (!LocalData::HasInstance()) return;
+    LocalData::In().db.reset();
+    LocalData::In().Destroy();
+}
+
 class RewardTest : public ::testing::Test {
 protected:
     explicit RewardTest(engine::testing::HarnessOptions options = {})
         : harness(std::move(options)),
           tables(std::map<std::string, std::string>{{"Tables/Card", CardTable()},
                                                     {"Tables/ItemBox", ItemBoxTable()}}) {}
-    ~RewardTest() override {
-        if (!LocalData::HasInstance()) return;
-        LocalData::In().db.reset();  // its store must not outlive the counting file system
-        LocalData::In().Destroy();
-    }
+    ~RewardTest() override { CloseLiveSave(); }
 
     // Opens the live save (a new player) with its store on the counting file system.
-    void OpenSave() {
-        LocalData& data = LocalData::In();
-        data.Open("UserData");
-        data.db = std::make_unique<SaveData>(engine::SaveFileStore(harness.DataDir(), files));
-        data.db->Open("UserData", LocalData::DATA_VERSION, false, &data);
-        for (const auto& [tag, type] : UserData::SavedParts())
-            data.datas.Set(tag, data.db->values().At(tag));
-    }
+    void OpenSave() { OpenLiveSave(harness.DataDir(), files); }
     // Forgets the live parts and reads the save file back.
     void ReopenSave() {
         LocalData::In().Destroy();
