@@ -4,6 +4,8 @@
 #include "app/AppTemplates.h"
 #include "app/TemplateRegistry.h"
 #include "app/pools/AppPools.h"
+#include "battle/world/Map/MapTemplates.h"
+#include "battle/world/MonsterFactory.h"
 #include "engine/core/Runtime.h"
 #include "ui/UITemplates.h"
 #include "ui/blind/BlindFocusTemplates.h"
@@ -23,7 +25,11 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"ui-blind", UI::BlindFocusTemplates::List()},
                                                             {"ui-notice", UI::NoticeTemplates::List()},
                                                             {"ui-dialog", UI::DialogTemplates::List()},
-                                                            {"ui-gameloading", UI::GameLoadingTemplates::List()}});
+                                                            {"ui-gameloading", UI::GameLoadingTemplates::List()},
+                                                            {"battle-map", MapTemplates::List()},
+                                                            {"battle-monster", MonsterFactory::Templates()}});
     AppPools::Register();
+    MapTemplates::BindPools();
     UISlotFactory::Register();
+    MonsterFactory::Register();
 }

@@ -1,20 +1,75 @@
-// StageMan: the battle scene's stage manager, the one way the rest of the game reaches the stage
-// being played. It lives and dies with its scene.
+// StageMan: the battle scene's stage manager, the one way the rest of the battle reaches the
+// stage being played: units enter and leave through it, deaths, clears and thefts are reported
+// to it, and it steps the stage each frame. It lives and dies with its scene.
 #pragma once
 
+#include <string>
+
+#include "battle/world/BattleLayout.h"
+#include "battle/world/GameCameraController.h"
+#include "battle/world/Map/FloorFinder.h"
 #include "battle/world/StageBase.h"
+#include "battle/world/StageHolder.h"
 #include "battle/world/StageMode.h"
+#include "battle/world/WorldData.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "foundation/SingletonMonoD.h"
+
+namespace engine {
+class Transform;
+}
+class Monster;
+class Unit;
 
 class StageMan : public SingletonMonoD<StageMan> {
 public:
     StageMode mode = StageMode::None;  // the kind of battle this scene plays
     engine::Ref<StageBase> stage;      // the scene's stage
+    engine::Ref<StageHolder> holders;  // parents of the battle's objects
+    engine::Ref<GameCameraController> cameraCon;
+    engine::Ref<engine::Camera> mainCam;
+    engine::Ref<FloorFinder> floorFinder;
 
+    // Records the played mode, reads the battle layout and builds the scene parts still unset
+    // (holders, floor markers, camera, the stage's world generator), then the stage's Init.
+    void Init(const WorldData& worldData);
+    void StartStage();
+    void EndStage();
+    // Every pooled object still out of its pool goes back, then the stage's Fin.
+    void Fin();
+
+    void GenerateUnit(Unit* unit);
+    void RemoveUnit(Unit* unit);
+    // A monster's hit points reached 0.
+    void OnUnitDie(Unit* unit);
+    // A monster's death has played out.
+    void OnMonsterDieClear(Monster* monster);
+    // A monster took a treasure out of the room.
+    void PickOutTreasure();
+
+    // The stage's frame step, while a stage is set.
+    void OnUpdate() override;
+
+    // Where the units' HUD elements are parented: the stage panel's HUD holder, or null.
+    engine::Transform* GetHudHolder() const;
     // The current stage is playing; false while the scene has no stage.
     bool IsPlaying() const {
         const StageBase* current = stage.Get();
         return current != nullptr && current->IsPlaying();
     }
+    // 1 (logged) without a stage.
+    int32_t GetMonsterLv(const std::string& monsterId) const;
+    std::string GetWaveId() const;
+
+    // The layout read by the last Init (the built-in one before).
+    const BattleLayout& layout() const { return layout_; }
+    // Builds the holders, floor markers and camera the scene left unset, from the layout.
+    void PrepareScene(const BattleLayout& sceneLayout);
+
+private:
+    // The stage, or null after an error line naming the operation.
+    StageBase* Stage(const char* operation) const;
+
+    BattleLayout layout_ = BattleLayout::BuiltIn();
 };

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+PlatformerAbility::PlatformerAbility() = default;
+PlatformerAbility::PlatformerAbility(const PlatformerAbility& other)
+    : Component(other), body_(other.body_), permitted_(other.permitted_) {}
+PlatformerAbility::~PlatformerAbility() = default;
+
 PlatformerBody* PlatformerAbility::Body() const {
     if (PlatformerBody* body = body_.Get()) {
         if (body->Owner() == Owner()) return body;

@@ -12,6 +12,11 @@ class PlatformerBody;
 
 class PlatformerAbility : public Component {
 public:
+    // Out of line: the body reference needs the full body type to copy and release.
+    PlatformerAbility();
+    PlatformerAbility(const PlatformerAbility& other);
+    ~PlatformerAbility() override;
+
     // A forbidden ability does nothing.
     bool Permitted() const { return permitted_; }
     void SetPermitted(bool permitted) { permitted_ = permitted; }

@@ -28,16 +28,29 @@ public:
     void OnConditionChanged(const CondiKey& key, uint64_t val) override {
         calls.push_back({Progress::ConvKey(key), val, probe ? probe() : 0});
     }
+    Buff::BuffBase* DoTrDamage(Monster* /*monster*/, Treasure* /*treasure*/) override { return nullptr; }
+    Buff::BuffBase* DoTrSlow(Monster* /*monster*/, Treasure* /*treasure*/) override { return nullptr; }
+    void PlayEtcSfx(UserSkillKind /*kind*/) override {}
 
     std::vector<Call> calls;
     std::function<uint64_t()> probe;
 };
 
-class TestStage : public StageBase {};
+class TestStage : public StageBase {
+public:
+    UI::IUIHolder* OpenUI() override { return nullptr; }
+    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
+    std::string GetWaveId() override { return {}; }
+    void PickOutTreasure() override {}
+};
 
 class TreasureAI : public AIEntity {
 public:
     int32_t GetTreasureWeight() const override { return weight; }
+    Treasure* GetCarriedTreasure() const override { return nullptr; }
+    void GetTreasure(Treasure* /*treasure*/) override {}
+    void StolenTreasure() override {}
+    void LookAtDirForCurState() override {}
     int32_t weight = 0;
 };
 

@@ -1,0 +1,93 @@
+// MapTemplates: builders of the tile, treasure room and treasure templates.
+#include "battle/world/Map/MapTemplates.h"
+
+#include <string>
+
+#include "app/pools/PoolBindings.h"
+#include "app/pools/PoolFactory.h"
+#include "battle/world/BuildGuide.h"
+#include "battle/world/InGame/Tile.h"
+#include "battle/world/TrRoomBoxController.h"
+#include "battle/world/Treasure.h"
+#include "battle/world/TreasureBox.h"
+#include "battle/world/TreasureRoom.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PlatformerBody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+
+namespace {
+
+// A tile is 2.1 x 4 units around its centre; its floor surface lies 2 units below the centre.
+constexpr float kFloorBelowCentre = -2.0f;
+constexpr float kTopHolderAboveCentre = 1.6f;
+
+engine::Object* Child(engine::Object& parent, const std::string& name, glm::vec3 localPosition) {
+    engine::Object* child = engine::Object::Create(name, &parent);
+    child->Tf().SetLocalPosition(localPosition);
+    return child;
+}
+
+engine::ParticleSystem* Fx(engine::Object& parent, const std::string& name) {
+    engine::Object* object = Child(parent, name, glm::vec3(0.0f));
+    auto* fx = object->AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings settings = fx->Settings();
+    settings.playOnAwake = false;
+    settings.loop = false;
+    fx->SetSettings(settings);
+    return fx;
+}
+
+void BuildTile(engine::Object& root) {
+    auto* tile = root.AddComponent<InGame::Tile>();
+    tile->treasureHolder =
+        Child(root, InGame::Tile::TREASURE_HOLDER, glm::vec3(0.0f, kFloorBelowCentre, 0.0f));
+    tile->holderBottom = Child(root, InGame::Tile::HOLDER_BOTTOM, glm::vec3(0.0f, kFloorBelowCentre, 0.0f));
+    tile->holderTop = Child(root, InGame::Tile::HOLDER_TOP, glm::vec3(0.0f, kTopHolderAboveCentre, 0.0f));
+    engine::Object* guide = Child(root, "buildGuide", glm::vec3(0.0f));
+    tile->buildGuide = guide->AddComponent<BuildGuide>();
+}
+
+void BuildTreasureRoom(engine::Object& root) {
+    auto* room = root.AddComponent<TreasureRoom>();
+    // The room's trigger: a monster walking the floor enters it.
+    auto* trigger = root.AddComponent<engine::BoxCollider>();
+    trigger->SetTrigger(true);
+    trigger->SetSize(glm::vec2(1.6f, 2.0f));
+    trigger->SetOffset(glm::vec2(0.0f, 1.0f));
+    room->bomberManHolder = Child(root, "bomberManHolder", glm::vec3(0.0f, 1.0f, 0.0f));
+    engine::Object* row = Child(root, "boxes", glm::vec3(0.0f, 2.4f, 0.0f));
+    auto* boxes = row->AddComponent<TrRoomBoxController>();
+    for (int i = 0; i < MapTemplates::BOX_COUNT; ++i) {
+        const float x = 0.5f * static_cast<float>(i - (MapTemplates::BOX_COUNT - 1) / 2.0f);
+        engine::Object* boxObject = Child(*row, "box" + std::to_string(i), glm::vec3(x, 0.0f, 0.0f));
+        auto* box = boxObject->AddComponent<TreasureBox>();
+        box->render = boxObject->AddComponent<engine::SpriteRenderer>();
+        box->fxStolen = Fx(*boxObject, "fxStolen");
+        box->fxRetrieveTr = Fx(*boxObject, "fxRetrieveTr");
+        boxes->boxes.emplace_back(box);
+    }
+    room->boxCon = boxes;
+}
+
+void BuildTreasure(engine::Object& root) {
+    auto* treasure = root.AddComponent<Treasure>();
+    // One box serves both the body's rays and the trigger a passing monster touches.
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->SetTrigger(true);
+    box->SetSize(glm::vec2(0.5f, 0.5f));
+    treasure->controller = root.AddComponent<engine::PlatformerBody>();
+    treasure->fxCursed = Fx(root, "fxCursed");
+    treasure->fxRetrieved = Fx(root, "fxRetrieved");
+}
+
+}  // namespace
+
+TemplateRegistry::List MapTemplates::List() {
+    return {{TILE, &BuildTile}, {TREASURE_ROOM, &BuildTreasureRoom}, {TREASURE, &BuildTreasure}};
+}
+
+void MapTemplates::BindPools() {
+    PoolBindings::Bind<Treasure>(PoolFactory::POOL_OBJ_Treasure);
+}

@@ -1,0 +1,122 @@
+// StageMan: forwarding to the stage, and the scene parts made from the battle layout.
+#include "battle/world/StageMan.h"
+
+#include "app/OutPoolMan.h"
+#include "battle/hud/IUIHolder.h"
+#include "battle/world/Map/FloorFinder.h"
+#include "battle/world/Monster.h"
+#include "battle/world/StageHolder.h"
+#include "battle/world/WorldGenerator.h"
+#include "data/rules/RuntimeCacheMan.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "foundation/LogEx.h"
+
+namespace {
+
+constexpr float kCameraDepth = -10.0f;  // the camera stands in front of the z = 0 plane
+
+engine::Object* Marker(engine::Object* parent, const char* name, float y) {
+    engine::Object* marker = engine::Object::Create(name, parent);
+    marker->Tf().SetPosition(glm::vec3(0.0f, y, 0.0f));
+    return marker;
+}
+
+}  // namespace
+
+StageBase* StageMan::Stage(const char* operation) const {
+    StageBase* current = stage.Get();
+    if (current == nullptr) LogEx::E(Log::Stage, "{0}: the scene has no stage", operation);
+    return current;
+}
+
+void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
+    if (holders.Get() == nullptr) holders = engine::Object::Create("StageHolder", Owner())->AddComponent<StageHolder>();
+    holders->Build(sceneLayout);
+
+    if (floorFinder.Get() == nullptr) {
+        engine::Object* object = engine::Object::Create("FloorFinder", Owner());
+        FloorFinder* finder = object->AddComponent<FloorFinder>();
+        finder->ground = Marker(object, "ground", sceneLayout.floors[0]);
+        finder->b1 = Marker(object, "b1", sceneLayout.floors[1]);
+        finder->b2 = Marker(object, "b2", sceneLayout.floors[2]);
+        finder->b3 = Marker(object, "b3", sceneLayout.floors[3]);
+        floorFinder = finder;
+    }
+
+    if (mainCam.Get() == nullptr) {
+        engine::Object* object = engine::Object::Create("MainCamera", Owner());
+        object->SetTag("MainCamera");
+        object->Tf().SetPosition(glm::vec3(sceneLayout.cameraPosition, kCameraDepth));
+        engine::Camera* camera = object->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(sceneLayout.cameraOrthoSize);
+        mainCam = camera;
+    }
+
+    StageBase* current = stage.Get();
+    if (current != nullptr && current->world.Get() == nullptr) {
+        WorldGenerator* generator = engine::Object::Create("World", Owner())->AddComponent<WorldGenerator>();
+        generator->AddMissingParts();
+        current->world = generator;
+    }
+}
+
+void StageMan::Init(const WorldData& worldData) {
+    RuntimeCacheMan::In()->playedMode = mode;
+    layout_ = BattleLayout::Load();
+    PrepareScene(layout_);
+    if (StageBase* current = Stage("Init")) current->Init(worldData);
+}
+
+void StageMan::StartStage() {
+    if (StageBase* current = Stage("StartStage")) current->StartStage();
+}
+
+void StageMan::EndStage() {
+    if (StageBase* current = Stage("EndStage")) current->EndStage();
+}
+
+void StageMan::Fin() {
+    OutPoolMan::In()->Clear();
+    if (StageBase* current = Stage("Fin")) current->Fin();
+}
+
+void StageMan::GenerateUnit(Unit* unit) {
+    if (StageBase* current = Stage("GenerateUnit")) current->GenerateUnit(unit);
+}
+
+void StageMan::RemoveUnit(Unit* unit) {
+    if (StageBase* current = Stage("RemoveUnit")) current->RemoveUnit(unit);
+}
+
+void StageMan::OnUnitDie(Unit* unit) {
+    if (StageBase* current = Stage("OnUnitDie")) current->OnUnitDie(unit);
+}
+
+void StageMan::OnMonsterDieClear(Monster* monster) {
+    if (StageBase* current = Stage("OnMonsterDieClear")) current->OnUnitClear(monster);
+}
+
+void StageMan::PickOutTreasure() {
+    if (StageBase* current = Stage("PickOutTreasure")) current->PickOutTreasure();
+}
+
+void StageMan::OnUpdate() {
+    if (StageBase* current = stage.Get()) current->DoUpdate();
+}
+
+engine::Transform* StageMan::GetHudHolder() const {
+    const StageBase* current = stage.Get();
+    UI::IUIHolder* holder = current != nullptr ? current->uiHolder() : nullptr;
+    return holder != nullptr ? holder->GetHudHolder() : nullptr;
+}
+
+int32_t StageMan::GetMonsterLv(const std::string& monsterId) const {
+    StageBase* current = Stage("GetMonsterLv");
+    return current != nullptr ? current->GetMonsterLv(monsterId) : 1;
+}
+
+std::string StageMan::GetWaveId() const {
+    StageBase* current = Stage("GetWaveId");
+    return current != nullptr ? current->GetWaveId() : std::string();
+}
