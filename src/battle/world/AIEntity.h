@@ -35,6 +35,18 @@ public:
         return fsm != nullptr && fsm->IsCurrentState(state);
     }
 
+    // The decisions the Idle and Move states make in each of their steps; the monster's behaviour
+    // fills them in.
+    virtual void OnFsmIdle() {}
+    virtual void OnFsmMove() {}
+    // Charges the attack cool-down by this frame's game time; run at the start of the steps of
+    // the states that let it charge.
+    virtual void ChargingActionDelay() {}
+    // Shows or hides the carried treasure, if any.
+    virtual void ToggleTreasure(bool /*isActivate*/) {}
+    // Forgets the carried treasure once it has been dropped (the carrier died).
+    virtual void DropTreasure() {}
+
 protected:
     AIEntity() = default;
     AIEntity(const AIEntity& other) : MonEntityBase(other) {}

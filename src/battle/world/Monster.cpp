@@ -3,6 +3,7 @@
 
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
+#include "battle/hud/HUDLogController.h"
 #include "battle/world/ControlEntity.h"
 #include "battle/world/Controller/MuzzleAimer.h"
 #include "battle/world/Fsm/FSM.h"
@@ -44,6 +45,7 @@ T* Reachable(const engine::Ref<T>& ref, const engine::Object* root) {
 
 Monster::Monster(const Monster& other)
     : Unit(other),
+      GD::IDamagable(other),
       Velmora::PoolingSystem::IPooler(other),
       GD::IStateChangable(other),
       ai(other.ai),
@@ -177,6 +179,18 @@ void Monster::ChangeState(Fsm::State state, Fsm::StateDataPtr data, bool forceRe
         return;
     }
     behaviour->fsm->Transition(state, std::move(data), forceRestart);
+}
+
+void Monster::ToggleLog(bool isOn) {
+    BattleEntity* entity = battle.Get();
+    UI::HUDLogController* text = entity != nullptr ? entity->log.Get() : nullptr;
+    if (text != nullptr) text->ToggleLog(isOn);
+}
+
+bool Monster::TakeDamage(GD::DamagableData data) {
+    BattleEntity* entity = battle.Get();
+    if (entity == nullptr) return true;  // nothing to hit: treated like a monster already gone
+    return entity->TakeDamage(std::move(data));
 }
 
 float Monster::GetDamage() const {

@@ -10,6 +10,7 @@
 #include "battle/world/AIEntity.h"
 #include "battle/world/BattleEntity.h"
 #include "battle/world/Fsm/State.h"
+#include "battle/world/GD/IDamagable.h"
 #include "battle/world/GD/IStateChangable.h"
 #include "battle/world/Unit.h"
 #include "data/tables/Monster.h"
@@ -23,7 +24,10 @@ class MonsterAnimEventEntity;
 class MonsterActiveEntity;
 class MuzzleAimer;
 
-class Monster : public Unit, public Velmora::PoolingSystem::IPooler, public GD::IStateChangable {
+class Monster : public Unit,
+                public GD::IDamagable,
+                public Velmora::PoolingSystem::IPooler,
+                public GD::IStateChangable {
 public:
     // The components, set in the template. Each may be missing while its kind is not built: the
     // fan-out skips it.
@@ -77,6 +81,10 @@ public:
     // Only while activating: a transition of the behaviour's state machine (a request for the
     // current state is ignored unless forced); otherwise nothing happens.
     void ChangeState(Fsm::State state, Fsm::StateDataPtr data, bool forceRestart) override;
+    // Shows or hides the battle entity's debug text.
+    void ToggleLog(bool isOn) override;
+    // Hands the hit to the battle entity: true when the monster died of it or was not activating.
+    bool TakeDamage(GD::DamagableData data) override;
     // The current attack stat; 0 while the monster has no stats.
     virtual float GetDamage() const;
     // Fires the active of condition Die when the monster has one and it is ready.

@@ -27,6 +27,9 @@ public:
     virtual Buff::BuffBase* DoTrSlow(Monster* monster, Treasure* treasure) = 0;
     // Plays the perk row's etcSfx when it has one.
     virtual void PlayEtcSfx(UserSkillKind kind) = 0;
+    // The reaper perk's check on a monster that took a hit and lives on (it may finish it off);
+    // nothing while the perk is not built.
+    virtual void DoReaper(Monster* /*monster*/) {}
 
 protected:
     UserSkillMan() = default;

@@ -5,6 +5,10 @@
 
 namespace Fsm {
 
-class GameOver : public FSMState {};
+class GameOver : public FSMState {
+protected:
+    // Plays idle, looped; nothing else happens until the monster is recycled.
+    void DoEnter(int32_t trackIndex) override;
+};
 
 }  // namespace Fsm

@@ -5,6 +5,12 @@
 
 namespace Fsm {
 
-class Idle : public FSMState {};
+class Idle : public FSMState {
+protected:
+    // Plays idle, looped.
+    void DoEnter(int32_t trackIndex) override;
+    // The behaviour's idle decision.
+    void DoProcess() override;
+};
 
 }  // namespace Fsm

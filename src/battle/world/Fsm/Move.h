@@ -5,6 +5,14 @@
 
 namespace Fsm {
 
-class Move : public FSMState {};
+class Move : public FSMState {
+protected:
+    // Plays move, looped, and walks on the way the monster faces.
+    void DoEnter(int32_t trackIndex) override;
+    // The behaviour's move decision.
+    void DoProcess() override;
+    // Walks off.
+    void DoExit() override;
+};
 
 }  // namespace Fsm

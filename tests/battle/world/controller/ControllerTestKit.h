@@ -23,36 +23,31 @@
 #include "battle/world/Monster.h"
 #include "data/rules/MonsterStat.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BattleGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PlatformerCharacter.h"
 #include "engine/physics/PlatformerTypes.h"
 
 namespace controllertest {
 
-inline constexpr int kPlatformLayer = 8;
-inline constexpr int kOneWayLayer = 9;
-inline constexpr int kMovingOneWayLayer = 10;
-inline constexpr int kStairsLayer = 11;
-inline constexpr int kMonsterLayer = 12;
-
-inline constexpr float kLeftEdge = -6.29f;
-inline constexpr float kRightEdge = 6.31f;
-inline constexpr float kSlabThickness = 0.5f;
-inline constexpr float kWallThickness = 0.5f;
+// The battle's layers, floor heights and body masks, shared with the engine's physics tests.
+using battle_geometry::BodySettings;
+using battle_geometry::FloorY;
+using battle_geometry::kLeftEdge;
+using battle_geometry::kMonsterLayer;
+using battle_geometry::kMovingOneWayLayer;
+using battle_geometry::kOneWayLayer;
+using battle_geometry::kPlatformLayer;
+using battle_geometry::kRightEdge;
+using battle_geometry::kSlabThickness;
+using battle_geometry::kStairsLayer;
+using battle_geometry::kWallThickness;
 inline constexpr glm::vec2 kBodySize{0.6f, 1.0f};
-
-// The walking surface of a floor (0 ground, 1..3 the basements).
-inline float FloorY(int floor) {
-    return 6.0f - 4.0f * static_cast<float>(floor);
-}
 
 inline engine::Object* MakeBox(const std::string& name, glm::vec2 center, glm::vec2 size, int layer,
                                const std::string& tag = "") {
-    engine::Object* object = engine::Object::Create(name);
-    object->SetLayer(layer);
+    engine::Object* object = battle_geometry::MakeBox(name, nullptr, center, size, layer);
     object->SetTag(tag);
-    object->Tf().SetPosition(glm::vec3(center, 0.0f));
-    object->AddComponent<engine::BoxCollider>(size);
     return object;
 }
 
@@ -77,15 +72,6 @@ inline Layout BuildLayout(int slabLayer = kOneWayLayer) {
                 "Wall");
     }
     return layout;
-}
-
-inline engine::PlatformerSettings BodySettings() {
-    engine::PlatformerSettings settings;
-    settings.platformMask = engine::LayerMask::Of(kPlatformLayer);
-    settings.oneWayMask = engine::LayerMask::Of(kOneWayLayer);
-    settings.movingOneWayMask = engine::LayerMask::Of(kMovingOneWayLayer);
-    settings.stairsMask = engine::LayerMask::Of(kStairsLayer);
-    return settings;
 }
 
 // Runs an action once in the next frame's update step, where the game's states make their calls.
