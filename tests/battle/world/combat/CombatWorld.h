@@ -77,6 +77,10 @@ public:
             if (state != nullptr) Note("fsm." + std::string(engine::EnumName(state->stateID)));
         });
     }
+    // The behaviour's own activation and decisions are not under test here.
+    void Activate() override {}
+    void OnFsmIdle() override {}
+    void OnFsmMove() override {}
     int32_t GetTreasureWeight() const override { return 0; }
     Treasure* GetCarriedTreasure() const override { return nullptr; }
     void GetTreasure(Treasure* /*treasure*/) override {}

@@ -102,6 +102,9 @@ public:
     void GetTreasure(Treasure* treasure) override { carried = treasure; }
     void StolenTreasure() override {}
     void LookAtDirForCurState() override { ++looks; }
+    // The behaviour's decisions are not under test here: the states are.
+    void OnFsmIdle() override {}
+    void OnFsmMove() override {}
     void DropTreasure() override {
         ++dropped;
         carried = nullptr;
