@@ -17,6 +17,16 @@ void UITemplates::StretchToParent(engine::Object& root) {
     rect->SetAnchoredPosition(glm::vec2(0.0f));
 }
 
+engine::Object* UITemplates::Child(engine::Object* parent, const std::string& name, glm::vec2 anchor,
+                                   glm::vec2 size, glm::vec2 position) {
+    engine::Object* object = engine::Object::Create(name, parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return object;
+}
+
 TemplateRegistry::List UITemplates::List() {
     // The canvases outlive scene loads: Const screens stay open across a change, and the rule for
     // leaving the battle scene runs after that scene is gone.

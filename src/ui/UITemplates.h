@@ -62,6 +62,11 @@ public:
     static TemplateRegistry::List List();
     static void Register(engine::Templates& store);
 
+    // A child widget of `parent` with a rectangle of `size` anchored at one point (0..1 of the
+    // parent) and moved by `position` from it.
+    static engine::Object* Child(engine::Object* parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+                                 glm::vec2 position = {});
+
     // The ids whose row names a canvas but which have no registered template, in id order.
     static std::vector<UIID> MissingScreens(const engine::Templates& store);
 

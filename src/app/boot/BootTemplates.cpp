@@ -20,19 +20,10 @@
 
 namespace {
 
-engine::Object* Child(engine::Object* parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                      glm::vec2 position = {}) {
-    engine::Object* object = engine::Object::Create(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
 
 UI::UIText* Label(engine::Object* parent, const std::string& name, glm::vec2 size, glm::vec2 position,
                   int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Object* object = Child(parent, name, glm::vec2(0.5f), size, position);
+    engine::Object* object = UITemplates::Child(parent, name, glm::vec2(0.5f), size, position);
     auto* label = object->AddComponent<engine::Text>();
     label->SetFontSize(fontSize);
     label->SetAlignment(alignment);
@@ -47,16 +38,16 @@ void Layout(engine::Object& root, UI::Pan_Title& panel) {
     background->SetColor(engine::Color{0.02f, 0.02f, 0.06f, 1.0f});
     background->SetRaycastTarget(true);
 
-    engine::Object* title = Child(&root, "Title", {0.5f, 0.7f}, {900.0f, 300.0f});
+    engine::Object* title = UITemplates::Child(&root, "Title", {0.5f, 0.7f}, {900.0f, 300.0f});
     Label(title, "Name", {900.0f, 300.0f}, {}, 120)->SetText("DEEPVAULT");
 
     // The loading look: bar, percentage and status line.
-    engine::Object* loading = Child(&root, "Loading", {0.5f, 0.15f}, {900.0f, 200.0f});
-    engine::Object* gauge = Child(loading, "Gauge", glm::vec2(0.5f), {800.0f, 40.0f});
+    engine::Object* loading = UITemplates::Child(&root, "Loading", {0.5f, 0.15f}, {900.0f, 200.0f});
+    engine::Object* gauge = UITemplates::Child(loading, "Gauge", glm::vec2(0.5f), {800.0f, 40.0f});
     auto* gaugeImage = gauge->AddComponent<engine::Image>();
     gaugeImage->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.2f});
     gaugeImage->SetRaycastTarget(false);
-    engine::Object* fill = Child(gauge, "Fill", glm::vec2(0.5f), {800.0f, 40.0f});
+    engine::Object* fill = UITemplates::Child(gauge, "Fill", glm::vec2(0.5f), {800.0f, 40.0f});
     auto* fillImage = fill->AddComponent<engine::Image>();
     fillImage->SetColor(engine::Color{0.95f, 0.75f, 0.2f, 1.0f});
     fillImage->SetRaycastTarget(false);
@@ -70,7 +61,7 @@ void Layout(engine::Object& root, UI::Pan_Title& panel) {
         Label(loading, "Dots", {80.0f, 60.0f}, {440.0f, -60.0f}, 36, engine::TextAnchor::MiddleLeft);
 
     // The completed look: a tap anywhere.
-    engine::Object* start = Child(&root, "BtnStart", glm::vec2(0.5f), {0.0f, 0.0f});
+    engine::Object* start = UITemplates::Child(&root, "BtnStart", glm::vec2(0.5f), {0.0f, 0.0f});
     start->GetComponent<engine::RectTransform>()->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
     auto* startImage = start->AddComponent<engine::Image>();
     startImage->SetColor(engine::Color::Clear());

@@ -23,20 +23,11 @@ namespace UI {
 
 namespace {
 
-engine::Object* Child(engine::Object* parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                      glm::vec2 position = {}) {
-    engine::Object* object = engine::Object::Create(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
 
 UIText* Label(engine::Object* parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
               glm::vec2 position, int fontSize,
               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Object* object = Child(parent, name, anchor, size, position);
+    engine::Object* object = UITemplates::Child(parent, name, anchor, size, position);
     auto* label = object->AddComponent<engine::Text>();
     label->SetFontSize(fontSize);
     label->SetAlignment(alignment);
@@ -53,16 +44,16 @@ void Layout(engine::Object& root, GameLoading& screen) {
     screen.blind = blind;
 
     const glm::vec2 middle(0.5f);
-    engine::Object* title = Child(&root, "Title", {0.5f, 0.7f}, {900.0f, 300.0f});
+    engine::Object* title = UITemplates::Child(&root, "Title", {0.5f, 0.7f}, {900.0f, 300.0f});
     Label(title, "Name", middle, {900.0f, 300.0f}, {}, 120)->SetText("DEEPVAULT");
     screen.trTitle = title;
 
     // Element 0: the bar (0..1, display only) with its percentage.
-    engine::Object* gauge = Child(&root, "Gauge", {0.5f, 0.15f}, {800.0f, 40.0f});
+    engine::Object* gauge = UITemplates::Child(&root, "Gauge", {0.5f, 0.15f}, {800.0f, 40.0f});
     auto* background = gauge->AddComponent<engine::Image>();
     background->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.2f});
     background->SetRaycastTarget(false);
-    engine::Object* fill = Child(gauge, "Fill", middle, {800.0f, 40.0f});
+    engine::Object* fill = UITemplates::Child(gauge, "Fill", middle, {800.0f, 40.0f});
     auto* fillImage = fill->AddComponent<engine::Image>();
     fillImage->SetColor(engine::Color{0.95f, 0.75f, 0.2f, 1.0f});
     fillImage->SetRaycastTarget(false);
@@ -74,7 +65,7 @@ void Layout(engine::Object& root, GameLoading& screen) {
     gauge->SetActive(false);
 
     // Element 1: the status text with its running dots just right of it.
-    engine::Object* status = Child(&root, "Status", {0.5f, 0.1f}, {900.0f, 60.0f});
+    engine::Object* status = UITemplates::Child(&root, "Status", {0.5f, 0.1f}, {900.0f, 60.0f});
     screen.textStatus = Label(status, "Text", middle, {800.0f, 60.0f}, {}, 36);
     screen.textStatusDot =
         Label(status, "Dots", middle, {80.0f, 60.0f}, {440.0f, 0.0f}, 36, engine::TextAnchor::MiddleLeft);
@@ -86,14 +77,14 @@ void Layout(engine::Object& root, GameLoading& screen) {
     screen.toggleElement = toggler;
 
     // A tap anywhere starts, once the title is in place and the button shows.
-    engine::Object* start = Child(&root, "BtnStart", middle, {0.0f, 0.0f});
+    engine::Object* start = UITemplates::Child(&root, "BtnStart", middle, {0.0f, 0.0f});
     auto* startRect = start->GetComponent<engine::RectTransform>();
     startRect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
     auto* startImage = start->AddComponent<engine::Image>();
     startImage->SetColor(engine::Color::Clear());
     startImage->SetRaycastTarget(true);
     screen.btnStart = start->AddComponent<engine::Button>();
-    engine::Object* prompt = Child(start, "Prompt", {0.5f, 0.3f}, {800.0f, 80.0f});
+    engine::Object* prompt = UITemplates::Child(start, "Prompt", {0.5f, 0.3f}, {800.0f, 80.0f});
     Label(prompt, "Text", middle, {800.0f, 80.0f}, {}, 48)->SetText("Tap to start");
     screen.trStart = prompt;
     start->SetActive(false);
