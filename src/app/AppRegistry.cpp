@@ -4,7 +4,15 @@
 #include "app/AppTemplates.h"
 #include "app/TemplateRegistry.h"
 #include "app/pools/AppPools.h"
+#include "battle/hud/HUDTemplates.h"
+#include "battle/hud/wave/WaveHudTemplates.h"
+#include "battle/traps/Bullet/BulletFactory.h"
+#include "battle/traps/TrapFactory.h"
+#include "battle/world/Buff/BuffKinds.h"
+#include "battle/world/Buff/BuffTemplates.h"
+#include "battle/world/DropTemplates.h"
 #include "battle/world/Map/MapTemplates.h"
+#include "battle/world/Map/TriggerTemplates.h"
 #include "battle/world/MonsterFactory.h"
 #include "engine/core/Runtime.h"
 #include "ui/UITemplates.h"
@@ -27,9 +35,22 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"ui-dialog", UI::DialogTemplates::List()},
                                                             {"ui-gameloading", UI::GameLoadingTemplates::List()},
                                                             {"battle-map", MapTemplates::List()},
-                                                            {"battle-monster", MonsterFactory::Templates()}});
+                                                            {"battle-monster", MonsterFactory::Templates()},
+                                                            {"battle-drops", DropTemplates::List()},
+                                                            {"battle-buff", BuffTemplates::List()},
+                                                            {"battle-triggers", TriggerTemplates::List()},
+                                                            {"battle-hud", HUDTemplates::List()},
+                                                            {"battle-trap", TrapFactory::Templates()},
+                                                            {"battle-wave-hud", WaveHudTemplates::List()}});
     AppPools::Register();
     MapTemplates::BindPools();
     UISlotFactory::Register();
     MonsterFactory::Register();
+    BulletFactory::Register();
+    TrapFactory::Register();
+    DropTemplates::BindPools();
+    TriggerTemplates::BindPools();
+    Buff::RegisterKinds();
+    HUDTemplates::BindPools();
+    WaveHudTemplates::BindPools();
 }

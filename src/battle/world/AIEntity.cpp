@@ -3,7 +3,11 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
+#include "app/pools/PoolFactory.h"
+#include "battle/traps/Bullet/Bullet.h"
+#include "battle/traps/Bullet/BulletSkill.h"
 #include "battle/traps/Trap.h"
 #include "battle/world/BattleEntity.h"
 #include "battle/world/ControlEntity.h"
@@ -19,6 +23,7 @@
 #include "battle/world/Monster.h"
 #include "battle/world/MonsterActiveEntity.h"
 #include "battle/world/StageBase.h"
+#include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
 #include "battle/world/Treasure.h"
 #include "battle/world/TreasureRoom.h"
@@ -44,9 +49,16 @@ float StatOf(const Monster* monster, STAT stat) {
     return battle->stats->stats.Get(stat);
 }
 
+// The treasure's weight enters the stats; a block never computed (no monster id) has nothing to
+// recompute, and a row the tables lack leaves the block as it was (logged).
 void ReCalcStats(Monster* monster) {
     BattleEntity* battle = monster != nullptr ? monster->battle.Get() : nullptr;
-    if (battle != nullptr && battle->stats != nullptr) battle->stats->ReCalc(false);
+    if (battle == nullptr || battle->stats == nullptr || battle->stats->MonsterId().empty()) return;
+    try {
+        battle->stats->ReCalc(false);
+    } catch (const std::out_of_range& error) {
+        LogEx::E(Log::Battle, "Monster {0}: treasure weight not applied: {1}", monster->id, error.what());
+    }
 }
 
 MonsterBodyController* BodyOf(const Monster* monster) {
@@ -379,15 +391,49 @@ void AIEntity::OnAttackMelee() {
                                               row != nullptr ? row->hitFx : std::string()));
 }
 
-void AIEntity::OnAttackFire(engine::Transform* /*fireTrf*/, const std::string& bulletId) {
-    const Monster* owner = monster();
-    const Trap* target = GetTarget();
-    if (owner == nullptr || target == nullptr || !target->IsActivating()) return;
-    LogEx::W(Log::Battle, "Monster {0}: bullets are not there yet, bullet {1} is not fired", owner->id,
-             bulletId);
+void AIEntity::OnAttackFire(engine::Transform* fireTrf, const std::string& bulletId) {
+    Fire(fireTrf, bulletId, nullptr);
 }
 
 void AIEntity::OnAttackSkillFire(engine::Transform* fireTrf, const std::string& bulletId,
-                                 const BulletSkillData& /*data*/) {
-    OnAttackFire(fireTrf, bulletId);
+                                 const BulletSkillData& data) {
+    Fire(fireTrf, bulletId, &data);
+}
+
+Bullet* AIEntity::Fire(engine::Transform* fireTrf, const std::string& bulletId,
+                       const BulletSkillData* skill) {
+    Monster* owner = monster();
+    Trap* target = GetTarget();
+    if (owner == nullptr || target == nullptr || !target->IsActivating()) return nullptr;
+    StageMan* stageMan = StageMan::In();
+    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
+    engine::Object* holder = holders != nullptr ? holders->bulletHolder.Get() : nullptr;
+    // One string names both the template and the bullet's design row.
+    Bullet* bullet = PoolFactory::GenerateBullet<Bullet>(bulletId, holder);
+    if (bullet == nullptr) return nullptr;  // the pool logged the missing template
+    bullet->Init(bulletId);
+    if (skill != nullptr) {
+        if (auto* skillBullet = dynamic_cast<BulletSkill*>(bullet)) {
+            skillBullet->SetData(skill->damage, skill->duration);
+        } else {
+            // The shot still flies with its normal damage; only the skill payload is lost.
+            LogEx::E(Log::Battle, "Monster {0}: bullet {1} carries no skill payload, fired without it",
+                     owner->id, bulletId);
+        }
+    }
+    glm::vec3 start = owner->position();
+    if (fireTrf != nullptr) {
+        start = fireTrf->Position();
+    } else {
+        LogEx::W(Log::Battle, "Monster {0}: no muzzle for bullet {1}, fired from its feet", owner->id,
+                 bulletId);
+    }
+    Bullet::BulletAffectData payload;
+    payload.target = target;
+    payload.attacker = owner;
+    payload.damage = StatOf(owner, STAT::Atk);
+    payload.lv = 0;
+    bullet->Activate(payload, start, glm::vec3(0.0f),
+                     owner->IsFacingRight() ? Bullet::Dir::right : Bullet::Dir::left);
+    return bullet;
 }

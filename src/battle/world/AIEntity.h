@@ -14,6 +14,7 @@
 #include "battle/world/MonEntityBase.h"
 #include "engine/core/Ref.h"
 
+class Bullet;
 class Treasure;
 class Trap;
 class Unit;
@@ -111,7 +112,10 @@ public:
 
     // Requests Attack on the target and restarts the cool-down.
     void DoAttack(Trap* target);
-    // The attack animation's hit event: a melee hit, a bullet, a bullet with skill data.
+    // The attack animation's hit event: a melee hit, a bullet, a bullet with skill data. A shot
+    // takes the template bulletId from the "Bullet" pool under the stage's bullet holder and flies
+    // from the muzzle fireTrf at the target with the monster's STAT_Atk; nothing while the target is
+    // gone or no longer activating.
     void OnAttackMelee();
     void OnAttackFire(engine::Transform* fireTrf, const std::string& bulletId);
     void OnAttackSkillFire(engine::Transform* fireTrf, const std::string& bulletId,
@@ -138,6 +142,8 @@ private:
     virtual int32_t RollPercent() const;
     bool FlyerChecks();
     void ClearAimerTarget();
+    // Takes, sets up and launches one shot at the current target; the bullet, or null when none flew.
+    Bullet* Fire(engine::Transform* fireTrf, const std::string& bulletId, const BulletSkillData* skill);
 
     std::vector<Unit*> _targets;             // reused by the target search
     engine::Ref<engine::Component> _target;  // the current Trap target

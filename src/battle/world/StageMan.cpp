@@ -3,7 +3,9 @@
 
 #include "app/OutPoolMan.h"
 #include "battle/hud/IUIHolder.h"
+#include "battle/world/MantleController.h"
 #include "battle/world/Map/FloorFinder.h"
+#include "battle/world/Map/MapTriggerBuilder.h"
 #include "battle/world/Monster.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/WorldGenerator.h"
@@ -58,6 +60,23 @@ void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
         WorldGenerator* generator = engine::Object::Create("World", Owner())->AddComponent<WorldGenerator>();
         generator->AddMissingParts();
         current->world = generator;
+    }
+
+    if (mapTriggers.Get() == nullptr) {
+        MapTriggerBuilder::Built built = MapTriggerBuilder::Build(sceneLayout, Owner());
+        mapTriggers = built.root;
+        WorldGenerator* generator = current != nullptr ? current->world.Get() : nullptr;
+        if (MantleController* cover = generator != nullptr ? generator->mantle.Get() : nullptr) {
+            // The mantle switches the transporters of a floor on as the floor opens.
+            auto group = [&built](const char* name) {
+                auto found = built.switches.find(name);
+                return found != built.switches.end() ? found->second : engine::Ref<engine::Object>();
+            };
+            cover->transporterB1Down = group("B1Down");
+            cover->transporterB2Up = group("B2Up");
+            cover->transporterB2Down = group("B2Down");
+            cover->transporterB3Up = group("B3Up");
+        }
     }
 }
 

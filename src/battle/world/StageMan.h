@@ -30,9 +30,11 @@ public:
     engine::Ref<GameCameraController> cameraCon;
     engine::Ref<engine::Camera> mainCam;
     engine::Ref<FloorFinder> floorFinder;
+    engine::Ref<engine::Object> mapTriggers;  // the transporters and map triggers of the layout
 
     // Records the played mode, reads the battle layout and builds the scene parts still unset
-    // (holders, floor markers, camera, the stage's world generator), then the stage's Init.
+    // (holders, floor markers, camera, the stage's world generator, the transporters and map
+    // triggers with the mantle's transporter switches), then the stage's Init.
     void Init(const WorldData& worldData);
     void StartStage();
     void EndStage();

@@ -30,6 +30,13 @@ public:
     // The reaper perk's check on a monster that took a hit and lives on (it may finish it off);
     // nothing while the perk is not built.
     virtual void DoReaper(Monster* /*monster*/) {}
+    // The wave-start mana perk, at every wave start; nothing while the perk is not built.
+    virtual void GetWaveStartMana() {}
+    // The treasure-retrieval perk after a cleared wave: true when it acted (the waves then pause
+    // 1 s); false while the perk is not built.
+    virtual bool DoTreasureRetrieve() { return false; }
+    // The current value of a perk stat (percents for the bonuses); 0 while no perk sets it.
+    virtual float GetStat(USStat /*stat*/) const { return 0.0f; }
 
 protected:
     UserSkillMan() = default;

@@ -1,104 +1,16 @@
 // The monster's behaviour on the four-floor layout: the attack cool-down, the attack on a wall
 // trap, the wall a monster without attacks walks into, a walker in the air, and the way
-// directions by floor parity.
+// directions by floor parity, and the actives tried in each step.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "battle/traps/Trap.h"
-#include "battle/world/AIEntity.h"
-#include "battle/world/StageBase.h"
-#include "battle/world/fsm/movement/MovementStateKit.h"
-#include "data/rules/MonsterStat.h"
-#include "engine/physics/BoxCollider.h"
-#include "foundation/STAT.h"
+#include "AITestWorld.h"
 
+namespace aitest {
 namespace {
-
-using Fsm::State;
-using movementtest::MovementStateTest;
-using movementtest::Rig;
-
-constexpr float kStep = 1.0f / 60.0f;  // the harness's frame, seconds
-
-// The real behaviour, stepped in the update phase as the monster steps it while the stage plays;
-// the attack roll is fixed by the test.
-class BehaviourAI : public AIEntity {
-public:
-    int roll = 1;
-    void OnUpdate() override { Process(); }
-
-private:
-    int32_t RollPercent() const override { return roll; }
-};
-
-class WorldStage : public StageBase {
-public:
-    UI::IUIHolder* OpenUI() override { return nullptr; }
-    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
-    std::string GetWaveId() override { return {}; }
-    void PickOutTreasure() override {}
-};
-
-class WallTrap : public Trap {
-public:
-    int hits = 0;
-    float lastDamage = 0.0f;
-    void Init(const std::string& unitId) override { id = unitId; }
-    bool IsActivating() const override { return IsActiveAndEnabled(); }
-    bool IsFacingRight() const override { return true; }
-    void Merge() override {}
-    void ToggleMergeArrow(bool /*isOn*/) override {}
-    void Recycle() override {}
-    bool TakeDamage(GD::DamagableData data) override {
-        ++hits;
-        lastDamage = data.damage;
-        return false;
-    }
-};
-
-class AIEntityTest : public MovementStateTest {
-protected:
-    AIEntityTest() {
-        stage = engine::Object::Create("World")->AddComponent<WorldStage>();
-        stageMan->stage = stage;
-    }
-
-    // A monster of the design row on floor at x with the real behaviour, in Idle.
-    BehaviourAI* Behaviour(Rig& rig, const std::string& monsterId, float atk = 5.0f, float atkSpd = 1.0f) {
-        rig.ai->stepping = false;
-        rig.monster->id = monsterId;
-        auto* ai = rig.object->AddComponent<BehaviourAI>();
-        rig.monster->ai = ai;
-        rig.battle->stats = std::make_shared<MonsterStat>();
-        rig.battle->stats->stats.Set(STAT::Atk, atk);
-        rig.battle->stats->stats.Set(STAT::AtkSpd, atkSpd);
-        rig.battle->stats->stats.Set(STAT::Range, 2.0f);
-        rig.battle->stats->stats.Set(STAT::AtkRatio, 100.0f);
-        ai->Init(rig.monster);
-        ai->Activate();
-        return ai;
-    }
-
-    WallTrap* Trap(const std::string& trapId, int floor, float x, bool solid) {
-        engine::Object* object = engine::Object::Create(trapId);
-        object->Tf().SetPosition(glm::vec3(x, movementtest::FloorY(floor), 0.0f));
-        if (solid) {
-            object->SetLayer(controllertest::kPlatformLayer);
-            object->AddComponent<engine::BoxCollider>(glm::vec2(0.5f, 1.5f), glm::vec2(0.0f, 0.75f));
-        }
-        auto* trap = object->AddComponent<WallTrap>();
-        trap->kind = Unit::Kind::trap;
-        trap->floor = floor;
-        trap->data.trapId = trapId;
-        trap->data.mgLv = 1;
-        stage->units.push_back(trap);
-        return trap;
-    }
-
-    WorldStage* stage = nullptr;
-};
 
 TEST_F(AIEntityTest, FirstAttackIsImmediateThenEveryOneOverAtkSpd) {
     Rig rig = Standing("attacker", 1, 0.0f);
@@ -198,4 +110,48 @@ TEST_F(AIEntityTest, WayDirectionsFollowFloorParity) {
     }
 }
 
+TEST_F(AIEntityTest, TheTimedAndSituationalActivesAreTriedAfterAnIdleOrMoveStep) {
+    using Cond = MonsterActiveCondition;
+    const std::vector<Cond> all = {Cond::Timer, Cond::NearHpLow, Cond::AroundUnit};
+    struct Case {
+        const char* name;
+        State state;
+        bool trapAhead;
+        bool answer;  // what every active answers
+        std::vector<Cond> tried;
+    };
+    const Case cases[] = {
+        {"idle", State::Idle, false, false, all},
+        {"idle, every active firing", State::Idle, false, true, all},
+        {"moving", State::Move, false, false, all},
+        // The step attacks: the monster is no longer in Idle when the actives would be tried.
+        {"idle before a trap", State::Idle, true, false, {Cond::Attackable}},
+        {"stunned", State::Stun, false, false, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float x = -6.0f + 3.0f * static_cast<float>(n++);
+        Rig rig = Standing(c.name, 1, x);
+        BehaviourAI* ai = Behaviour(rig, "m201");
+        auto* actives = rig.object->AddComponent<RecordingActives>();
+        actives->answer = c.answer;
+        rig.monster->activeController = actives;
+        rig.movement->SetDir(1);
+        WallTrap* trap = Trap("t001", 1, x + 1.0f, false);
+        if (!c.trapAhead) trap->Owner()->SetActive(false);
+        Fsm::StateDataPtr record;
+        if (c.state == State::Stun) {
+            auto stun = std::make_shared<Fsm::StunData>();
+            stun->duration = 5.0f;
+            record = stun;
+        }
+        ai->fsm->Transition(c.state, record, true);
+
+        ai->Process();
+        EXPECT_EQ(actives->tried, c.tried);
+    }
+}
+
 }  // namespace
+}  // namespace aitest

@@ -297,7 +297,7 @@ TEST_F(MonsterTest, ShippedTemplatesBuildAMonsterWithItsAnchors) {
         for (engine::Transform* anchor : {hud->log(), hud->dmg(), hud->gold(), hud->mana(), hud->hp()})
             EXPECT_NE(anchor, nullptr);
         EXPECT_EQ(hud->mana(), &monster->Owner()->FindDeep("mana")->Tf());
-        EXPECT_FALSE(monster->IsActivating()) << "no combat entity yet, so no live status";
+        EXPECT_TRUE(monster->IsActivating()) << "the combat entity gives a live status";
     }
 }
 

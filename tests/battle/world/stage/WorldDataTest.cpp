@@ -84,7 +84,7 @@ TEST_F(WorldDataTest, AChapterStageStartsWithTheManaOfItsRow) {
     const ManaInfo info = ManaInfo::New(StageMode::Chapter, 1);
     EXPECT_EQ(info.startMana, row->startMana);
     EXPECT_EQ(info.maxMana, Tables::Rules::Db().data.maxMana);
-    EXPECT_EQ(info.regenAmount, 0);
+    EXPECT_EQ(info.tickMana, 0);
 }
 
 }  // namespace
