@@ -6,14 +6,26 @@
 #include "app/pools/AppPools.h"
 #include "battle/hud/HUDTemplates.h"
 #include "battle/hud/wave/WaveHudTemplates.h"
+#include "battle/traps/Area/AreaTemplates.h"
+#include "battle/traps/Blade/BladeTemplates.h"
+#include "battle/traps/Elemental/ElementalTemplates.h"
+#include "battle/traps/Cannon/CannonTemplates.h"
+#include "battle/traps/Explosive/ExplosiveTemplates.h"
 #include "battle/traps/Bullet/BulletFactory.h"
+#include "battle/traps/Gun/GunTemplates.h"
+#include "battle/traps/Push/PushTemplates.h"
+#include "battle/traps/Laser/LaserTemplates.h"
+#include "battle/traps/Shooter/ShooterTemplates.h"
+#include "battle/traps/Skill/SkillFactory.h"
 #include "battle/traps/TrapFactory.h"
+#include "battle/traps/Wall/WallTemplates.h"
 #include "battle/world/Buff/BuffKinds.h"
 #include "battle/world/Buff/BuffTemplates.h"
 #include "battle/world/DropTemplates.h"
 #include "battle/world/Map/MapTemplates.h"
 #include "battle/world/Map/TriggerTemplates.h"
 #include "battle/world/MonsterFactory.h"
+#include "battle/world/SkillUnit/SkillUnitTemplates.h"
 #include "engine/core/Runtime.h"
 #include "ui/UITemplates.h"
 #include "ui/blind/BlindFocusTemplates.h"
@@ -38,9 +50,21 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"battle-monster", MonsterFactory::Templates()},
                                                             {"battle-drops", DropTemplates::List()},
                                                             {"battle-buff", BuffTemplates::List()},
+                                                            {"battle-skill-units", SkillUnitTemplates::List()},
                                                             {"battle-triggers", TriggerTemplates::List()},
                                                             {"battle-hud", HUDTemplates::List()},
                                                             {"battle-trap", TrapFactory::Templates()},
+                                                            {"battle-trap-area", AreaTemplates::List()},
+                                                            {"battle-trap-wall", WallTemplates::List()},
+                                                            {"battle-trap-blade", BladeTemplates::List()},
+                                                            {"battle-trap-gun", GunTemplates::List()},
+                                                            {"battle-trap-elemental", ElementalTemplates::List()},
+                                                            {"battle-trap-push", PushTemplates::List()},
+                                                            {"battle-trap-cannon", CannonTemplates::List()},
+                                                            {"battle-trap-explosive", ExplosiveTemplates::List()},
+                                                            {"battle-trap-laser", LaserTemplates::List()},
+                                                            {"battle-trap-shooter", ShooterTemplates::List()},
+                                                            {"battle-skill", SkillFactory::Templates()},
                                                             {"battle-wave-hud", WaveHudTemplates::List()}});
     AppPools::Register();
     MapTemplates::BindPools();
@@ -48,6 +72,7 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
     MonsterFactory::Register();
     BulletFactory::Register();
     TrapFactory::Register();
+    SkillFactory::Register();
     DropTemplates::BindPools();
     TriggerTemplates::BindPools();
     Buff::RegisterKinds();

@@ -120,32 +120,41 @@ BattleLayout MakeBuiltIn() {
     BattleLayout layout;
     layout.floors = {6.0f, 2.0f, -2.0f, -6.0f};
     layout.holders.fill(glm::vec2(0.0f));
-    layout.holders[2] = {-6.0f, 6.5f};  // monsterSpawnLand: the ground's left end
-    layout.holders[3] = {-6.0f, 8.0f};  // monsterSpawnSky
+    // The floor ends lie inside the visible battle area (x -5.4..5.4): the end walls stop a
+    // 0.6-wide body with its feet at x +-5.35, and every spawn point, floor-end area and arrival
+    // lies between them, so a monster never leaves the visible area on its way.
+    layout.holders[2] = {-5.0f, 6.5f};  // monsterSpawnLand: the ground's left end
+    layout.holders[3] = {-5.0f, 8.0f};  // monsterSpawnSky
     layout.cameraPosition = {0.0f, 1.75f};
     layout.cameraOrthoSize = 9.6f;
+    // Every area a flyer must touch reaches 3 units above its floor: flyers cruise up to 2 above it.
+    // A flyer goes down a shaft beyond the point where a carrier comes up it, so that the carrier,
+    // which a way down turns back, never crosses the way down on its way out. A teleport sets a
+    // monster down clear of the transporters of its new floor, which it would touch mid-ride.
     layout.transporters = {
-        {"GroundTeleportDown", "Teleport", "", {5.9f, 7.0f}, {0.6f, 2.0f}, {5.9f, 2.0f}, 0, 1},
-        {"B1TeleportOut", "TeleportOut", "", {5.9f, 3.0f}, {0.6f, 2.0f}, {5.9f, 6.0f}, 1, 0},
+        {"GroundTeleportDown", "Teleport", "", {5.25f, 7.5f}, {0.6f, 3.0f}, {4.9f, 2.0f}, 0, 1},
+        {"B1TeleportOut", "TeleportOut", "", {5.25f, 3.5f}, {0.6f, 3.0f}, {4.9f, 6.0f}, 1, 0},
         {"B1JumpDown", "JumpDown", "B1Down", {-4.3f, 3.0f}, {0.4f, 2.0f}, {-5.24f, -2.0f}, 1, 2},
-        {"B1FlyDown", "VerticalMoveDown", "B1Down", {-4.3f, 3.5f}, {0.4f, 3.0f}, {-5.24f, -0.25f}, 1, 2},
-        {"B2JumpUp", "JumpUp", "B2Up", {-5.9f, -1.0f}, {0.6f, 2.0f}, {-4.0f, 2.0f}, 2, 1},
-        {"B2FlyUp", "VerticalMoveUp", "B2Up", {-5.9f, -0.5f}, {0.6f, 3.0f}, {-5.24f, 3.75f}, 2, 1},
+        {"B1FlyDown", "VerticalMoveDown", "B1Down", {-5.35f, 3.5f}, {0.4f, 3.0f}, {-5.24f, -0.25f}, 1, 2},
+        {"B2JumpUp", "JumpUp", "B2Up", {-5.25f, -1.0f}, {0.6f, 2.0f}, {-4.0f, 2.0f}, 2, 1},
+        {"B2FlyUp", "VerticalMoveUp", "B2Up", {-5.25f, -0.5f}, {0.6f, 3.0f}, {-5.24f, 3.75f}, 2, 1},
         {"B2JumpDown", "JumpDown", "B2Down", {4.3f, -1.0f}, {0.4f, 2.0f}, {5.26f, -6.0f}, 2, 3},
-        {"B2FlyDown", "VerticalMoveDown", "B2Down", {4.3f, -0.5f}, {0.4f, 3.0f}, {5.26f, -4.25f}, 2, 3},
-        {"B3JumpUp", "JumpUp", "B3Up", {5.9f, -5.0f}, {0.6f, 2.0f}, {4.0f, -2.0f}, 3, 2},
-        {"B3FlyUp", "VerticalMoveUp", "B3Up", {5.9f, -4.5f}, {0.6f, 3.0f}, {5.26f, -0.25f}, 3, 2},
+        {"B2FlyDown", "VerticalMoveDown", "B2Down", {5.35f, -0.5f}, {0.4f, 3.0f}, {5.26f, -4.25f}, 2, 3},
+        {"B3JumpUp", "JumpUp", "B3Up", {5.25f, -5.0f}, {0.6f, 2.0f}, {4.0f, -2.0f}, 3, 2},
+        {"B3FlyUp", "VerticalMoveUp", "B3Up", {5.25f, -4.5f}, {0.6f, 3.0f}, {5.26f, -0.25f}, 3, 2},
     };
     layout.triggers = {
-        {{"Exit", {-6.2f, 7.0f}, {0.3f, 2.0f}}, "Exit", ""},
-        {{"Entrance", {-5.6f, 7.0f}, {0.3f, 2.0f}}, "Entrance", ""},
-        {{"GroundFlip", {-5.9f, 7.0f}, {0.3f, 2.0f}}, "Flip", "right"},
+        // Walking out: the entrance first, then the exit, and only then the flip that sends a
+        // monster without treasure back down; a flip before the exit would turn carriers back.
+        {{"Exit", {-5.25f, 7.5f}, {0.3f, 3.0f}}, "Exit", ""},
+        {{"Entrance", {-4.95f, 7.5f}, {0.3f, 3.0f}}, "Entrance", ""},
+        {{"GroundFlip", {-5.55f, 7.5f}, {0.3f, 3.0f}}, "Flip", "right"},
     };
     const char* floorNames[] = {"Ground", "B1", "B2", "B3"};
     for (int32_t floor = 0; floor < BattleLayout::FLOOR_COUNT; ++floor) {
         const float y = 8.0f - 4.0f * static_cast<float>(floor);  // the floor's tile row centre
-        layout.walls.push_back({std::string(floorNames[floor]) + "Left", {-6.45f, y}, {0.3f, 4.0f}});
-        layout.walls.push_back({std::string(floorNames[floor]) + "Right", {6.45f, y}, {0.3f, 4.0f}});
+        layout.walls.push_back({std::string(floorNames[floor]) + "Left", {-5.8f, y}, {0.3f, 4.0f}});
+        layout.walls.push_back({std::string(floorNames[floor]) + "Right", {5.8f, y}, {0.3f, 4.0f}});
     }
     return layout;
 }

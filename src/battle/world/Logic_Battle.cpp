@@ -64,9 +64,12 @@ float GradeBalance(const std::vector<float>& balances, int32_t grade) {
     return balances[static_cast<size_t>(grade - 1)] * 0.01f;
 }
 
-// The buff entry of a target: a buff container on its object, else a monster's own container.
+// The buff entry of a target: a buff container on its object, else a trap's or a monster's own
+// container (a trap template keeps it on a child object).
 GD::IBuffable* BuffableOf(Actor* target) {
     if (GD::IBuffable* buffable = Find<GD::IBuffable>(target)) return buffable;
+    if (Trap* trap = Find<Trap>(target); trap != nullptr && trap->buffContainer)
+        return trap->buffContainer.Get();
     Monster* monster = Find<Monster>(target);
     BattleEntity* battle = monster != nullptr ? monster->battle.Get() : nullptr;
     return battle != nullptr ? battle->buffCon() : nullptr;
@@ -142,7 +145,7 @@ void Logic_Battle::AffectKnockback(Monster* monster, float duration, float power
 
 void Logic_Battle::AffectStunToTrap(Actor* /*user*/, Trap* trap, float duration) {
     if (trap == nullptr || !trap->IsActivating()) return;
-    GD::IBuffable* buffable = Find<GD::IBuffable>(trap);
+    GD::IBuffable* buffable = BuffableOf(trap);
     if (buffable == nullptr) return;
     Buff::Data data;
     data.kind = Buff::Kind::Paralysis;

@@ -62,21 +62,19 @@ void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
         current->world = generator;
     }
 
-    if (mapTriggers.Get() == nullptr) {
-        MapTriggerBuilder::Built built = MapTriggerBuilder::Build(sceneLayout, Owner());
-        mapTriggers = built.root;
-        WorldGenerator* generator = current != nullptr ? current->world.Get() : nullptr;
-        if (MantleController* cover = generator != nullptr ? generator->mantle.Get() : nullptr) {
-            // The mantle switches the transporters of a floor on as the floor opens.
-            auto group = [&built](const char* name) {
-                auto found = built.switches.find(name);
-                return found != built.switches.end() ? found->second : engine::Ref<engine::Object>();
-            };
-            cover->transporterB1Down = group("B1Down");
-            cover->transporterB2Up = group("B2Up");
-            cover->transporterB2Down = group("B2Down");
-            cover->transporterB3Up = group("B3Up");
-        }
+    if (mapTriggers.Get() == nullptr) mapTriggers = MapTriggerBuilder::Build(sceneLayout, Owner()).root;
+    // Wired at every call, not only when the triggers are built: a call made before the stage had
+    // its world built them with no mantle to hand the switches to.
+    WorldGenerator* generator = current != nullptr ? current->world.Get() : nullptr;
+    if (MantleController* cover = generator != nullptr ? generator->mantle.Get() : nullptr) {
+        // The mantle switches the transporters of a floor on as the floor opens; the builder
+        // groups them under objects named after their switch.
+        engine::Object* root = mapTriggers.Get();
+        auto group = [root](const char* name) { return engine::Ref<engine::Object>(root->Find(name)); };
+        cover->transporterB1Down = group("B1Down");
+        cover->transporterB2Up = group("B2Up");
+        cover->transporterB2Down = group("B2Down");
+        cover->transporterB3Up = group("B3Up");
     }
 }
 

@@ -55,7 +55,20 @@ void LineRenderer::Submit(WorldDrawContext& context) const {
     }
     DrawState state = context.state;
     state.texture = nullptr;
-    context.list.AddMesh(state, vertices, indices);
+    if (materials_.empty()) {
+        context.list.AddMesh(state, vertices, indices);
+        return;
+    }
+    std::vector<DrawVertex> tinted(vertices.size());
+    for (const Material& material : materials_) {
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            tinted[i] = vertices[i];
+            const Color& c = vertices[i].color;
+            tinted[i].color = Color(c.r * material.color.r, c.g * material.color.g, c.b * material.color.b,
+                                    c.a * material.color.a);
+        }
+        context.list.AddMesh(state, tinted, indices);
+    }
 }
 
 }  // namespace engine

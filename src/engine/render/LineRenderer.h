@@ -1,6 +1,7 @@
 // LineRenderer: a polyline in the world (a laser, a guide), as quads of a width in world units
 // that runs from the start width to the end width, coloured from the start colour to the end
-// colour, in world space or in the object's local space, optionally closed into a loop.
+// colour, in world space or in the object's local space, optionally closed into a loop. With
+// materials it is drawn once per material, each pass tinted by that material's colour.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -40,6 +42,15 @@ public:
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
 
+    // The drawing passes, in order (none: drawn once, untinted).
+    const std::vector<Material>& Materials() const { return materials_; }
+    void SetMaterials(std::vector<Material> materials) { materials_ = std::move(materials); }
+    // Null out of range.
+    Material* GetMaterial(size_t index) { return index < materials_.size() ? &materials_[index] : nullptr; }
+    const Material* GetMaterial(size_t index) const {
+        return index < materials_.size() ? &materials_[index] : nullptr;
+    }
+
     void Submit(WorldDrawContext& context) const override;
 
 private:
@@ -50,6 +61,7 @@ private:
     Color endColor_ = Color::White();
     bool useWorldSpace_ = true;
     bool loop_ = false;
+    std::vector<Material> materials_;
 };
 
 }  // namespace engine

@@ -90,8 +90,7 @@ void MonsterActiveBase::Activate() {
 }
 
 bool MonsterActiveBase::IsReady(Monster* /*monster*/) const {
-    if (data.usableCount != -1 && data.usableCount <= 0) return false;
-    return activeTimer.IsReady();
+    return data.IsUsable() && activeTimer.IsReady();
 }
 
 void MonsterActiveBase::DoAction(Monster* monster, Unit* param) {

@@ -51,6 +51,8 @@ void BuildTile(engine::Object& root) {
 
 void BuildTreasureRoom(engine::Object& root) {
     auto* room = root.AddComponent<TreasureRoom>();
+    // The stage floors each unit by its body's height: inside the room, above the floor it stands on.
+    Child(root, "body", glm::vec3(0.0f, 1.0f, 0.0f));
     // The room's trigger: a monster walking the floor enters it.
     auto* trigger = root.AddComponent<engine::BoxCollider>();
     trigger->SetTrigger(true);
@@ -73,6 +75,7 @@ void BuildTreasureRoom(engine::Object& root) {
 
 void BuildTreasure(engine::Object& root) {
     auto* treasure = root.AddComponent<Treasure>();
+    Child(root, "body", glm::vec3(0.0f));  // the stage floors the treasure by it
     // One box serves both the body's rays and the trigger a passing monster touches.
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->SetTrigger(true);

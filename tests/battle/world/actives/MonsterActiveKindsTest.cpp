@@ -129,6 +129,26 @@ TEST_F(DigWorld, TheDigRunsOnceAndThePointIsGoneForTheRestOfTheLife) {
     EXPECT_EQ(triggersMade, 0);  // the recycled point was taken again
 }
 
+TEST_F(DigWorld, WalkingIntoThePointDigsWhileAnotherMonsterPassesItUnheard) {
+    TriggerObject* point = dig->trigger.Get();
+    ASSERT_NE(point, nullptr);
+    harness.StepFrames(1);
+    ASSERT_TRUE(monster->requests.empty()) << "the test needs the monster away from the point";
+
+    MonsterRow("passer", {});
+    ActiveMonster* passer = MakeMonster("passer", point->position());
+    passer->Owner()->AddComponent<engine::BoxCollider>(glm::vec2(0.5f, 1.0f));
+    harness.StepFrames(2);
+    EXPECT_TRUE(monster->requests.empty());
+    EXPECT_EQ(dig->trigger.Get(), point);
+
+    monster->SetPosition(point->position() + glm::vec3(0.2f, 0.0f, 0.0f));
+    harness.StepFrames(2);
+    ASSERT_EQ(monster->requests.size(), 1u);
+    EXPECT_EQ(monster->requests[0].state, Fsm::State::Dig);
+    EXPECT_EQ(dig->trigger.Get(), nullptr);
+}
+
 TEST_F(DigWorld, ACarrierOrAStunnedMonsterDoesNotDigAndKeepsThePoint) {
     auto* ai = monster->Owner()->AddComponent<AIEntity>();
     auto* treasure = engine::Object::Create("treasure")->AddComponent<Treasure>();

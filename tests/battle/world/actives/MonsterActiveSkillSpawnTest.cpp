@@ -95,7 +95,7 @@ TEST_F(SkillSpawnWorld, ASkillRowMissingFromTheTableSpawnsNothingButSpendsTheUse
     EXPECT_FALSE(Actives(*monster).DoActive(Cond::Die));
 }
 
-TEST_F(ActiveWorld, ACoolingFireActiveDoesNotRunSoTheNormalShotFlies) {
+TEST_F(ActiveWorld, AFireActiveRunsOnlyOnceItsWaitHasPassed) {
     ActiveRow("shot", Cond::Fire, Kind::Fire, {5.0f});
     MonsterRow("m1", {"shot"});
     ActiveMonster* monster = MakeMonster("m1");

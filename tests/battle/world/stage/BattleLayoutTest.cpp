@@ -1,12 +1,16 @@
-// The battle layout: the shipped file is the built-in layout and fits the tile grid; a broken
-// file falls back part by part with a log line, never whole unless it cannot be read.
+// The battle layout: the shipped file is the built-in layout, fits the tile grid, keeps monsters
+// inside the visible battle area and puts its areas where monsters pass; a broken file falls back
+// part by part with a log line, never whole unless it cannot be read.
 #include "battle/world/BattleLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "battle/world/GameRect.h"
 #include "battle/world/Map/TileController.h"
+#include "data/tables/GameConfig.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
@@ -42,7 +46,7 @@ TEST_F(BattleLayoutTest, TheFloorsAreTheWalkingSurfacesOfTheTileRowsAndEveryArea
         const float rowCentre = TileController::TILE_Y0 - TileController::TILE_DY * static_cast<float>(floor);
         EXPECT_FLOAT_EQ(layout.floors[static_cast<size_t>(floor)], rowCentre - TileController::TILE_DY / 2.0f);
     }
-    // The grid's outer cell edges, with room for the floor-end walls just beyond them.
+    // The grid's outer cell edges, with a margin.
     const float gridLeft = TileController::TILE_X0 - TileController::TILE_DX / 2.0f;
     const float gridRight = gridLeft + TileController::TILE_DX * TileController::MAP_X;
     const auto inGrid = [&](glm::vec2 point) {
@@ -62,6 +66,110 @@ TEST_F(BattleLayoutTest, TheFloorsAreTheWalkingSurfacesOfTheTileRowsAndEveryArea
     }
     for (const auto& trigger : layout.triggers) EXPECT_TRUE(inGrid(trigger.area.position)) << trigger.area.name;
     EXPECT_EQ(layout.walls.size(), 2u * BattleLayout::FLOOR_COUNT);
+}
+
+// Where a monster meets the areas on its way: a flyer cruising at the top of its band still
+// touches every area it must take; walking out on the ground a carrier meets the exit before the
+// flip that sends monsters down again; and a carrier coming up a shaft by air never crosses the
+// way down of the floor it arrives on, which would turn it back.
+TEST_F(BattleLayoutTest, EveryAreaLiesWhereTheMonstersThatNeedItPass) {
+    const BattleLayout& layout = BattleLayout::BuiltIn();
+    const float flyBandTop = GameConfig().airtMaxHeight;
+    const auto reachesFlyers = [&](glm::vec2 centre, glm::vec2 size, int32_t floor) {
+        const float surface = layout.floors[static_cast<size_t>(floor)];
+        return centre.y - size.y / 2.0f <= surface && centre.y + size.y / 2.0f > surface + flyBandTop;
+    };
+    for (const auto& transporter : layout.transporters) {
+        if (transporter.kind == "JumpDown" || transporter.kind == "JumpUp") continue;  // walkers only
+        EXPECT_TRUE(reachesFlyers(transporter.enter, transporter.size, transporter.enterFloor)) << transporter.name;
+    }
+    const BattleLayout::Trigger* exit = nullptr;
+    const BattleLayout::Trigger* entrance = nullptr;
+    const BattleLayout::Trigger* flip = nullptr;
+    for (const auto& trigger : layout.triggers) {
+        EXPECT_TRUE(reachesFlyers(trigger.area.position, trigger.area.size, 0)) << trigger.area.name;
+        if (trigger.kind == "Exit") exit = &trigger;
+        if (trigger.kind == "Entrance") entrance = &trigger;
+        if (trigger.kind == "Flip") flip = &trigger;
+    }
+    ASSERT_TRUE(exit != nullptr && entrance != nullptr && flip != nullptr);
+    const auto rightEdge = [](const BattleLayout::Trigger* t) { return t->area.position.x + t->area.size.x / 2.0f; };
+    EXPECT_GT(rightEdge(entrance), rightEdge(exit));
+    EXPECT_GT(rightEdge(exit), rightEdge(flip));
+
+    for (const auto& down : layout.transporters) {
+        if (down.kind != "VerticalMoveDown") continue;
+        for (const auto& up : layout.transporters) {
+            if (up.kind != "VerticalMoveUp" || up.enterFloor != down.exitFloor || up.exitFloor != down.enterFloor)
+                continue;
+            SCOPED_TRACE(down.name + " / " + up.name);
+            // The carrier rises with its body touching the inner edge of the way up, then heads
+            // out: right on an odd floor, left on an even one.
+            if (down.enterFloor % 2 != 0) {
+                EXPECT_LT(down.enter.x + down.size.x / 2.0f, up.enter.x + up.size.x / 2.0f);
+            } else {
+                EXPECT_GT(down.enter.x - down.size.x / 2.0f, up.enter.x - up.size.x / 2.0f);
+            }
+        }
+    }
+}
+
+// Monster bodies: the land and sky ones are 0.6 wide, the boss 1.2; the feet are the position.
+constexpr float kBodyWidths[] = {0.6f, 1.2f};
+
+// Between the floor-end walls a monster stays inside the visible battle area: a body pressed
+// against a wall still has its feet inside it, every floor-end area reaches into the span the
+// walls leave, and the spawn points and every arrival mark lie inside it.
+TEST_F(BattleLayoutTest, TheFloorEndsKeepMonstersInsideTheVisibleBattleArea) {
+    const BattleLayout& layout = BattleLayout::BuiltIn();
+    const GameRect rect = GameRect::Get();
+    const float halfBody = kBodyWidths[0] / 2.0f;
+    float left = -1e9f;  // the walls' inner faces
+    float right = 1e9f;
+    for (const auto& wall : layout.walls) {
+        SCOPED_TRACE(wall.name);
+        if (wall.position.x < 0.0f) {
+            left = std::max(left, wall.position.x + wall.size.x / 2.0f);
+            EXPECT_GE(wall.position.x + wall.size.x / 2.0f + halfBody, rect.left);
+        } else {
+            right = std::min(right, wall.position.x - wall.size.x / 2.0f);
+            EXPECT_LE(wall.position.x - wall.size.x / 2.0f - halfBody, rect.right);
+        }
+    }
+    ASSERT_LT(left, right);
+    const auto reachable = [&](glm::vec2 centre, glm::vec2 size) {
+        return centre.x - size.x / 2.0f < right && centre.x + size.x / 2.0f > left;
+    };
+    for (const auto& transporter : layout.transporters) {
+        SCOPED_TRACE(transporter.name);
+        EXPECT_TRUE(reachable(transporter.enter, transporter.size));
+        EXPECT_TRUE(rect.Contains(glm::vec3(transporter.exit, 0.0f)));
+    }
+    for (const auto& trigger : layout.triggers)
+        EXPECT_TRUE(reachable(trigger.area.position, trigger.area.size)) << trigger.area.name;
+    for (const char* spawn : {"monsterSpawnLand", "monsterSpawnSky"})
+        EXPECT_TRUE(rect.Contains(glm::vec3(layout.Holder(spawn), 0.0f))) << spawn;
+}
+
+// A teleport sets a monster down 0.6 of its body's width left of the exit mark, while it still
+// fades in. There it must be clear of the transporters of its new floor: one it touched then would
+// act on a monster still riding, or be missed when the monster later walks into it.
+TEST_F(BattleLayoutTest, ATeleportSetsAMonsterDownClearOfTheWaysOffItsNewFloor) {
+    const BattleLayout& layout = BattleLayout::BuiltIn();
+    for (const auto& teleport : layout.transporters) {
+        if (teleport.kind != "Teleport" && teleport.kind != "TeleportOut") continue;
+        for (const float width : kBodyWidths) {
+            const float feet = teleport.exit.x - 0.6f * width;
+            SCOPED_TRACE(teleport.name + " body " + std::to_string(width) + " at " + std::to_string(feet));
+            EXPECT_TRUE(GameRect::Get().Contains(glm::vec3(feet, teleport.exit.y, 0.0f)));
+            for (const auto& other : layout.transporters) {
+                if (other.enterFloor != teleport.exitFloor) continue;
+                const bool overlaps = feet - width / 2.0f < other.enter.x + other.size.x / 2.0f &&
+                                      feet + width / 2.0f > other.enter.x - other.size.x / 2.0f;
+                EXPECT_FALSE(overlaps) << other.name;
+            }
+        }
+    }
 }
 
 TEST_F(BattleLayoutTest, ABrokenSectionFallsBackAloneWithALogLine) {

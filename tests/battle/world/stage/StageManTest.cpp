@@ -1,11 +1,12 @@
 // The stage manager at a stage start: the scene parts it builds from the battle layout (holders,
-// floor markers, camera, the world generator), the world those parts generate, and the calls it
-// refuses without a stage.
+// floor markers, camera, the world generator, the map triggers with the mantle's transporter
+// switches), the world those parts generate, and the calls it refuses without a stage.
 #include "battle/world/StageMan.h"
 
 #include <gtest/gtest.h>
 
 #include "app/TemplateRegistry.h"
+#include "battle/world/BattleLayout.h"
 #include "battle/world/InGame/Tile.h"
 #include "battle/world/MantleController.h"
 #include "battle/world/Map/MapTemplates.h"
@@ -57,7 +58,7 @@ TEST_F(StageManTest, InitBuildsTheScenePartsFromTheLayoutAndTheWorldOfTheBlockNu
         EXPECT_EQ(holder->Name(), name);
         EXPECT_EQ(glm::vec2(holder->Tf().Position()), layout.Holder(name));
     }
-    EXPECT_EQ(layout.Holder("monsterSpawnLand"), glm::vec2(-6.0f, 6.5f));
+    EXPECT_EQ(layout.Holder("monsterSpawnLand"), glm::vec2(-5.0f, 6.5f));
     ASSERT_NE(manager->floorFinder.Get(), nullptr);
     struct Height {
         float y;
@@ -111,6 +112,45 @@ TEST_F(StageManTest, PartsTheSceneSetAreKept) {
     EXPECT_EQ(manager->holders.Get(), holders);
     EXPECT_EQ(holders->tileHolder.Get(), tiles);
     EXPECT_NE(holders->fxHolder.Get(), nullptr);  // the unset ones are built beside it
+}
+
+// The mantle reaches the layout's transporters through their switch groups, also when the scene
+// was prepared (and its triggers built) before the stage and its world existed.
+TEST_F(StageManTest, TheMantleSwitchesOffTheTransportersOfAClosedFloorAlsoWhenTheSceneWasPreparedFirst) {
+    manager->stage = nullptr;
+    manager->PrepareScene(BattleLayout::BuiltIn());
+    manager->stage = stage;
+    WorldData data;
+    data.mantleBlockNo = 4;  // B3 closed: the B2-B3 transporters go off
+    manager->Init(data);
+
+    engine::Object* triggers = manager->mapTriggers.Get();
+    ASSERT_NE(triggers, nullptr);
+    const MantleController* cover = stage->world.Get() != nullptr ? stage->world->mantle.Get() : nullptr;
+    ASSERT_NE(cover, nullptr);
+    struct Switch {
+        const engine::Ref<engine::Object>& field;
+        const char* name;
+        bool on;
+    };
+    for (const Switch& s : {Switch{cover->transporterB1Down, "B1Down", true}, Switch{cover->transporterB2Up, "B2Up", true},
+                            Switch{cover->transporterB2Down, "B2Down", false},
+                            Switch{cover->transporterB3Up, "B3Up", false}}) {
+        SCOPED_TRACE(s.name);
+        ASSERT_NE(s.field.Get(), nullptr);
+        EXPECT_EQ(s.field.Get(), triggers->Find(s.name));
+        EXPECT_EQ(s.field->ActiveSelf(), s.on);
+    }
+    // Each switched transporter of the layout sits under its group and goes on and off with it.
+    for (const BattleLayout::Transporter& entry : manager->layout().transporters) {
+        SCOPED_TRACE(entry.name);
+        engine::Object* group = entry.switchName.empty() ? triggers : triggers->Find(entry.switchName);
+        ASSERT_NE(group, nullptr);
+        engine::Object* transporter = group->Find(entry.name);
+        ASSERT_NE(transporter, nullptr);
+        const bool off = entry.switchName == "B2Down" || entry.switchName == "B3Up";
+        EXPECT_EQ(transporter->ActiveInHierarchy(), !off);
+    }
 }
 
 TEST_F(StageManTest, WithoutAStageTheCallsAreLoggedAndAnswerSafely) {

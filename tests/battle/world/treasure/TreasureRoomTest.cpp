@@ -2,9 +2,13 @@
 // boxes as treasure leaves and comes back.
 #include <gtest/gtest.h>
 
+#include "battle/world/BattleLayout.h"
+#include "battle/world/Map/FloorFinder.h"
+#include "battle/world/Map/MapTemplates.h"
 #include "battle/world/TrRoomBoxController.h"
 #include "battle/world/TreasureBox.h"
 #include "battle/world/treasure/TreasureTestWorld.h"
+#include "engine/core/Templates.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace treasuretest {
@@ -34,6 +38,26 @@ TEST_F(TreasureRoomTest, TheSpawnerStandsAFullRoomOnItsTile) {
     EXPECT_EQ(Boxes(room), "111");
     EXPECT_TRUE(room->IsFacingRight());
     EXPECT_EQ(room->kind, Unit::Kind::treasureRoom);
+}
+
+// The stage floors every unit by the height of its body each frame; a room or a loose treasure
+// without one would stay on the ground floor for the finder, where flyers would dive for it.
+TEST_F(TreasureRoomTest, TheRoomAndATreasureCarryTheBodyTheStageFloorsThemBy) {
+    stageMan->PrepareScene(BattleLayout::BuiltIn());
+    const FloorFinder* floors = stageMan->floorFinder.Get();
+    ASSERT_NE(floors, nullptr);
+    TreasureRoom* room = MakeRoom(3);  // on B3, standing at y -6
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->body(), nullptr);
+    EXPECT_EQ(floors->GetFloor(room->body()->Position().y), 3);
+
+    engine::Object* loose = engine::Templates::Get().Instantiate(MapTemplates::TREASURE);
+    ASSERT_NE(loose, nullptr);
+    loose->Tf().SetPosition(glm::vec3(1.0f, -1.9f, 0.0f));  // lying on B2
+    const Treasure* treasure = loose->GetComponent<Treasure>();
+    ASSERT_NE(treasure, nullptr);
+    ASSERT_NE(treasure->body(), nullptr);
+    EXPECT_EQ(floors->GetFloor(treasure->body()->Position().y), 2);
 }
 
 TEST_F(TreasureRoomTest, OnFloorTwoTheRoomIsMirrored) {

@@ -1,0 +1,103 @@
+// BladeHits: the shared hit record, checks, effects and template parts of the blade traps.
+#include "battle/traps/Blade/BladeHits.h"
+
+#include <utility>
+
+#include "app/effects/ParticleFx.h"
+#include "app/pools/PoolFactory.h"
+#include "battle/traps/AffectAreaBurster.h"
+#include "battle/traps/TargetChecker.h"
+#include "battle/traps/Trap.h"
+#include "battle/world/Monster.h"
+#include "battle/world/StageBase.h"
+#include "battle/world/StageHolder.h"
+#include "battle/world/StageMan.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace BladeHits {
+
+namespace {
+
+engine::Object* EffectHolder() {
+    StageMan* stageMan = StageMan::In();
+    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
+    return holders != nullptr ? holders->fxHolder.Get() : nullptr;
+}
+
+}  // namespace
+
+GD::DamagableData MeleeHit(const Trap& trap, GD::FxType fxType) {
+    return GD::DamagableData::New(trap.data.damage(), trap.Owner(), fxType, GD::DmgType::normal,
+                                  GD::RangeType::melee, {});
+}
+
+bool IsHittable(const Trap& trap, const Monster* monster) {
+    if (monster == nullptr || !monster->IsActivating()) return false;
+    const TargetChecker* sensor = trap.targetChecker.Get();
+    return sensor == nullptr || sensor->FilteringCondition(monster);
+}
+
+bool HasTarget(const Trap& trap) {
+    const TargetChecker* sensor = trap.targetChecker.Get();
+    if (sensor == nullptr) return false;
+    for (const engine::Ref<Monster>& target : sensor->targets) {
+        const Monster* monster = target.Get();
+        if (monster != nullptr && monster->IsActivating()) return true;
+    }
+    return false;
+}
+
+bool IsStageOver(bool halted) {
+    if (halted) return true;
+    StageMan* stageMan = StageMan::In();
+    const StageBase* stage = stageMan != nullptr ? stageMan->stage.Get() : nullptr;
+    return stage != nullptr && stage->state == StageBase::State::End;
+}
+
+void PlayFx(const std::string& fxId, glm::vec3 pos, float scale) {
+    if (fxId.empty()) return;
+    if (ParticleFx* fx = PoolFactory::GenerateFx(fxId, EffectHolder(), true)) {
+        if (scale != 1.0f) fx->SetScale(scale);
+        fx->Activate(pos, 0.0f);
+    }
+}
+
+std::string Anim(const Trap& trap, std::string Tables::TrapAnimData::*name) {
+    const Tables::TrapAnim::Data* row = trap.data.tblAnim();
+    return row != nullptr ? row->*name : std::string();
+}
+
+glm::vec3 BodyPosition(const Trap& trap) {
+    const engine::Transform* body = trap.body();
+    return body != nullptr ? body->Position() : trap.position();
+}
+
+glm::vec3 BodyPosition(const Monster& monster) {
+    const engine::Transform* body = monster.body();
+    return body != nullptr ? body->Position() : monster.position();
+}
+
+TemplateRegistry::Entry Template(const std::string& name, TrapFactory::KindBuilder addKind, glm::vec2 zone,
+                                 bool withStrikeBox) {
+    TemplateRegistry::Entry entry = TrapFactory::Template(name, std::move(addKind));
+    entry.builder = [layout = std::move(entry.builder), zone, withStrikeBox](engine::Object& root) {
+        layout(root);
+        Trap* trap = root.GetComponent<Trap>();
+        if (trap == nullptr) return;
+        const glm::vec2 standing(0.0f, zone.y * 0.5f);
+        if (TargetChecker* sensor = trap->targetChecker.Get())
+            sensor->Owner()->AddComponent<engine::BoxCollider>(zone, standing, true);
+        if (withStrikeBox) {
+            engine::Object* strike = engine::Object::Create("strike", &root);
+            auto* box = strike->AddComponent<engine::BoxCollider>(zone, standing, true);
+            box->SetEnabled(false);
+            auto* burster = strike->AddComponent<AffectAreaBurster>();
+            burster->burstCol = box;
+            trap->affectAreaBurster = burster;
+        }
+    };
+    return entry;
+}
+
+}  // namespace BladeHits

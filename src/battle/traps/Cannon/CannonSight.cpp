@@ -1,0 +1,35 @@
+// CannonSight: the on-screen monster queries through the stage's finder.
+#include "battle/traps/Cannon/CannonSight.h"
+
+#include "battle/world/GameRect.h"
+#include "battle/world/StageBase.h"
+#include "battle/world/StageMan.h"
+
+namespace CannonSight {
+
+namespace {
+
+StageBase* PlayedStage() {
+    StageMan* stageMan = StageMan::In();
+    return stageMan != nullptr ? stageMan->stage.Get() : nullptr;
+}
+
+}  // namespace
+
+bool IsMonsterOnScreen() {
+    StageBase* stage = PlayedStage();
+    return stage != nullptr && stage->finder.IsUnitInGameView(Unit::Kind::monster, GameRect::Get());
+}
+
+Unit* RandomMonsterOnScreen() {
+    StageBase* stage = PlayedStage();
+    return stage != nullptr ? stage->finder.GetRandomUnitInGameView(Unit::Kind::monster, GameRect::Get())
+                            : nullptr;
+}
+
+bool IsStageEnded() {
+    const StageBase* stage = PlayedStage();
+    return stage != nullptr && stage->state == StageBase::State::End;
+}
+
+}  // namespace CannonSight
