@@ -19,6 +19,7 @@
 #include "battle/traps/Skill/SkillFactory.h"
 #include "battle/traps/TrapFactory.h"
 #include "battle/traps/Wall/WallTemplates.h"
+#include "battle/world/BackgroundController.h"
 #include "battle/world/Buff/BuffKinds.h"
 #include "battle/world/Buff/BuffTemplates.h"
 #include "battle/world/DropTemplates.h"
@@ -47,6 +48,7 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"ui-dialog", UI::DialogTemplates::List()},
                                                             {"ui-gameloading", UI::GameLoadingTemplates::List()},
                                                             {"battle-map", MapTemplates::List()},
+                                                            {"battle-background", BackgroundController::Templates()},
                                                             {"battle-monster", MonsterFactory::Templates()},
                                                             {"battle-drops", DropTemplates::List()},
                                                             {"battle-buff", BuffTemplates::List()},

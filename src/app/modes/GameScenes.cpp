@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "app/AppInit.h"
 #include "app/AppMan.h"
@@ -13,6 +14,7 @@
 #include "app/boot/BootTemplates.h"
 #include "app/boot/Title.h"
 #include "app/modes/BattleMode.h"
+#include "app/modes/BattleModeLinks.h"
 #include "app/modes/ModeLinks.h"
 #include "app/modes/SceneModes.h"
 #include "app/sound/SoundMan.h"
@@ -61,7 +63,9 @@ void BuildIntro(engine::Scene&) {
 
 template <class Mode>
 void BuildBattle(engine::Scene&) {
-    engine::Object::Create("StageMan")->AddComponent<StageMan>();
+    StageMan* stageMan = engine::Object::Create("StageMan")->AddComponent<StageMan>();
+    BattleModeLinks::BuildStage(*stageMan,
+                                std::is_same_v<Mode, GM::Tutorial> ? StageMode::Tutorial : StageMode::Chapter);
     ModeObject()->AddComponent<Mode>();
 }
 
@@ -95,6 +99,7 @@ void GameScenes::Register(engine::SceneManager& scenes) {
 }
 
 void GameScenes::RegisterAll(engine::Runtime& runtime) {
+    BattleModeLinks::Install();
     TemplateRegistry::Register(runtime.TemplateStore(), "boot", BootTemplates::List());
     Register(runtime.Scenes());
 }

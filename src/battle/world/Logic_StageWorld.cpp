@@ -1,17 +1,24 @@
-// Logic_StageWorld: kill rewards, the early wave start bonus and the trap refund.
+// Logic_StageWorld: cards played on tiles (merge or build, with the install and merge perks), kill
+// rewards, the early wave start bonus and the trap refund.
 #include "battle/world/Logic_StageWorld.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/effects/ParticleFx.h"
 #include "app/pools/PoolFactory.h"
+#include "app/sound/SoundMan.h"
 #include "battle/hud/ManaController.h"
 #include "battle/hud/UIDropMana.h"
 #include "battle/traps/Trap.h"
+#include "battle/traps/TrapHudEntity.h"
 #include "battle/world/BattleEntity.h"
+#include "battle/world/InGame/Tile.h"
 #include "battle/world/Key.h"
+#include "battle/world/Logic_Stage.h"
 #include "battle/world/Monster.h"
 #include "battle/world/MonsterHudHolder.h"
 #include "battle/world/StageDataContainer.h"
@@ -21,12 +28,16 @@
 #include "battle/world/Token.h"
 #include "battle/world/UserSkillMan.h"
 #include "data/rules/CondiMan.h"
+#include "data/rules/RuntimeCacheMan.h"
 #include "data/rules/UserMan.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/Constant.h"
 #include "data/tables/Rules.h"
+#include "data/tables/UserSkill.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
+#include "foundation/StringEx.h"
+#include "ui/notice/Pop_Notice.h"
 
 namespace {
 
@@ -66,7 +77,122 @@ StageDataContainer* StageData(StageBase* stage) {
     return world != nullptr ? &world->data : nullptr;
 }
 
+using CardEvents = DevelopeCommon::Broadcaster<std::string>;
+
+// A perk's show on a trap: the perk row's HUD effect at the trap's perk pivot and its action sound.
+void ShowPerk(UserSkillKind kind, Trap* trap) {
+    const Tables::UserSkill::Data* row = Tables::UserSkill::Get(kind);  // logs a missing row
+    if (row == nullptr || trap == nullptr) return;
+    if (ParticleFx* fx = PoolFactory::GenerateFx(row->hudFxId, EtcHolder(), true)) {
+        const TrapHudEntity* hud = trap->hud.Get();
+        const engine::Transform* at = hud != nullptr ? hud->Anchor(hud->userSkillFxPivot) : nullptr;
+        fx->Activate(at != nullptr ? at->Position() : trap->position(), 0.0f);
+    }
+    if (!row->actionSfx.empty()) {
+        if (SoundMan* sound = SoundMan::In()) sound->PlaySfx(row->actionSfx, 0, false);
+    }
+}
+
+std::shared_ptr<const StatResearch> Research() {
+    const UserMan* user = UserMan::HasInstance() ? UserMan::In() : nullptr;
+    return user != nullptr ? user->rStat : nullptr;
+}
+
+int32_t CardLv(const std::string& cardId) {
+    const UserData::Cards* cards = UserDataMan::data().cards();
+    return cards != nullptr ? cards->GetLv(cardId) : 1;
+}
+
 }  // namespace
+
+bool Logic_StageWorld::UseCardInTile(const std::string& cardId, InGame::Tile* tile) {
+    if (tile == nullptr) return false;
+    if (RuntimeCacheMan* cache = RuntimeCacheMan::In()) {
+        const engine::Object* target = cache->tutorialInstallFixTarget.Get();
+        if (target != nullptr && target != tile->Owner()) return false;
+    }
+    Logic_Stage* rules = Logic_Stage::In();
+    if (!rules->HasEnoughUsableMana(cardId)) {
+        UI::Pop_Notice::Show({StringEx::ToLang("notice_no_mana")});
+        return false;
+    }
+    // A matching trap takes the card even when the other slot could hold it.
+    if (tile->IsMergePossible(cardId)) {
+        if (!rules->UseTrapCardCost(cardId)) return false;
+        MergeRoutine(tile, cardId);
+        CardEvents::SendEvent(Constant::Event::MergeCard, cardId,
+                              DevelopeCommon::TypeOfMessage::dontRequireReceiver);
+        return true;
+    }
+    if (!tile->IsBuildPossible(cardId)) return false;
+    if (!rules->UseTrapCardCost(cardId)) return false;
+    Install(tile, cardId, CardLv(cardId));
+    CardEvents::SendEvent(Constant::Event::BuildCard, cardId,
+                          DevelopeCommon::TypeOfMessage::dontRequireReceiver);
+    return true;
+}
+
+Trap* Logic_StageWorld::Install(InGame::Tile* tile, const std::string& cardId, int32_t cardLv) {
+    UserSkillMan* perks = UserSkillMan::In();
+    const bool lv2 = perks != nullptr && perks->IsLv2Use();
+    Trap* trap = Logic_Stage::In()->Build(tile, cardId, cardLv, lv2 ? 2 : 1, Research());
+    if (trap == nullptr) return nullptr;
+    if (lv2) ShowPerk(UserSkillKind::InsLv2, trap);
+    if (perks != nullptr) {
+        perks->BuffAtkUp(trap);
+        perks->BuffAtkSpdUp(trap);
+    }
+    return trap;
+}
+
+void Logic_StageWorld::MergeRoutine(InGame::Tile* tile, const std::string& cardId) {
+    if (tile == nullptr) return;
+    StartMergeRoutine(tile, tile->GetMergePossibleTrap(cardId), cardId);
+}
+
+void Logic_StageWorld::StartMergeRoutine(InGame::Tile* tile, Trap* trap, const std::string& cardId) {
+    UserSkillMan* perks = UserSkillMan::In();
+    if (perks == nullptr || !perks->DoubleMergeCheck()) {
+        DoMerge(tile, trap, cardId);
+        return;
+    }
+    ShowPerk(UserSkillKind::DoubleMerge, trap);
+    if (doubleMergeCo) StopRoutine(doubleMergeCo);
+    doubleMergeCo =
+        StartRoutine(DoubleMergeCo(engine::Ref<InGame::Tile>(tile), engine::Ref<Trap>(trap), cardId));
+}
+
+engine::Routine Logic_StageWorld::DoubleMergeCo(engine::Ref<InGame::Tile> tile, engine::Ref<Trap> trap,
+                                                std::string cardId) {
+    Trap* first = DoMerge(tile.Get(), trap.Get(), cardId);
+    engine::Ref<Trap> merged(first);
+    // Held, so no later activation can get a stat block at the same address.
+    const std::shared_ptr<TrapStat> activation = first != nullptr ? first->data.stats : nullptr;
+    co_await engine::wait::Seconds(kDoubleMergeDelay);
+    Trap* second = merged.Get();
+    // Sold, destroyed or given out again by the pool in the meantime: no second step.
+    if (second == nullptr || second->isRecycled || !second->IsActivating() || activation == nullptr ||
+        second->data.stats != activation)
+        co_return;
+    InGame::Tile* at = tile.Get();
+    if (at == nullptr) co_return;
+    DoMerge(at, second, cardId);
+}
+
+Trap* Logic_StageWorld::DoMerge(InGame::Tile* tile, Trap* trap, const std::string& cardId) {
+    if (tile == nullptr) return trap;
+    UserSkillMan* perks = UserSkillMan::In();
+    if (perks != nullptr && trap != nullptr) perks->DoMergeManaBonus(trap);
+    tile->Merge(cardId);
+    Trap* result = trap;
+    if (perks != nullptr && result != nullptr) result = perks->DoTransformRandMergeTrap(result);
+    if (perks != nullptr && result != nullptr) perks->DoMergeShot(result);
+    if (result != nullptr) {
+        if (CondiMan* conditions = CondiMan::In())
+            conditions->BroadCast(ConditionKind::Merge, 0, result->data.trapId, 1);
+    }
+    return result;
+}
 
 void Logic_StageWorld::OnMonsterDie(Monster* monster) {
     if (monster == nullptr) return;
@@ -105,7 +231,7 @@ void Logic_StageWorld::OnMonsterDie(Monster* monster) {
 
     if (CondiMan* conditions = CondiMan::In()) conditions->BroadCast(ConditionKind::Kill, 0, monster->id, 1);
     DevelopeCommon::Broadcaster<Monster*>::SendEvent(Constant::Event::MonsterDie, monster,
-                                                      DevelopeCommon::TypeOfMessage::dontRequireReceiver);
+                                                     DevelopeCommon::TypeOfMessage::dontRequireReceiver);
 }
 
 void Logic_StageWorld::DropExpToken(Monster* monster) {
@@ -190,4 +316,3 @@ int32_t Logic_StageWorld::GetTrapSellMana(Trap* trap, bool& hasBonus) {
     const float refund = rate * static_cast<float>(card->manaCost) * static_cast<float>(trap->data.mgLv);
     return static_cast<int32_t>(std::nearbyint(refund));
 }
-

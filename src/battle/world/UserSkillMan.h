@@ -9,6 +9,8 @@
 #include "foundation/SingletonMonoD.h"
 
 class Monster;
+class StageWorld;
+class Trap;
 class Treasure;
 namespace Buff {
 class BuffBase;
@@ -16,6 +18,11 @@ class BuffBase;
 
 class UserSkillMan : public SingletonMonoD<UserSkillMan> {
 public:
+    // The battle's start and end: the perks bound to that stage, then dropped. Nothing while the
+    // perks are not built.
+    virtual void Init(StageWorld* /*stage*/) {}
+    virtual void Fin() {}
+
     // Adds the value to the battle's own progress under the key; a kill may trigger the
     // kill-count auto-install perk.
     virtual void OnConditionChanged(const CondiKey& key, uint64_t val) = 0;
@@ -37,6 +44,21 @@ public:
     virtual bool DoTreasureRetrieve() { return false; }
     // The current value of a perk stat (percents for the bonuses); 0 while no perk sets it.
     virtual float GetStat(USStat /*stat*/) const { return 0.0f; }
+
+    // Card-play perks; each does nothing (or never rolls) while the perk is not built.
+    // The install-level-2 roll for a new trap.
+    virtual bool IsLv2Use() { return false; }
+    // The attack and attack-speed perks on one new trap.
+    virtual void BuffAtkUp(Trap* /*trap*/) {}
+    virtual void BuffAtkSpdUp(Trap* /*trap*/) {}
+    // The double-merge roll of a merge.
+    virtual bool DoubleMergeCheck() { return false; }
+    // The merge-mana perk on the trap being merged.
+    virtual void DoMergeManaBonus(Trap* /*trap*/) {}
+    // The random-transform perk: the trap that stands after it (the same one when it did nothing).
+    virtual Trap* DoTransformRandMergeTrap(Trap* trap) { return trap; }
+    // The merge-shot perk on the merged trap.
+    virtual void DoMergeShot(Trap* /*trap*/) {}
 
 protected:
     UserSkillMan() = default;

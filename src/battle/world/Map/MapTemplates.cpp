@@ -21,6 +21,9 @@ namespace {
 
 // A tile is 2.1 x 4 units around its centre; its floor surface lies 2 units below the centre.
 constexpr float kFloorBelowCentre = -2.0f;
+// A tile's cell in units (the grid's column and floor pitch).
+constexpr float kTileWidth = 2.1f;
+constexpr float kTileHeight = 4.0f;
 constexpr float kTopHolderAboveCentre = 1.6f;
 
 engine::Object* Child(engine::Object& parent, const std::string& name, glm::vec3 localPosition) {
@@ -47,6 +50,10 @@ void BuildTile(engine::Object& root) {
     tile->holderTop = Child(root, InGame::Tile::HOLDER_TOP, glm::vec3(0.0f, kTopHolderAboveCentre, 0.0f));
     engine::Object* guide = Child(root, "buildGuide", glm::vec3(0.0f));
     tile->buildGuide = guide->AddComponent<BuildGuide>();
+    // What a tap or a dragged card finds: the whole cell, as a trigger so no body collides with it.
+    auto* tap = root.AddComponent<engine::BoxCollider>();
+    tap->SetTrigger(true);
+    tap->SetSize(glm::vec2(kTileWidth, kTileHeight));
 }
 
 void BuildTreasureRoom(engine::Object& root) {

@@ -1,0 +1,70 @@
+// BattleModeLinks: the chapter and tutorial battle scenes' stage and their set-up slots.
+#include "app/modes/BattleModeLinks.h"
+
+#include "app/modes/ModeLinks.h"
+#include "battle/hud/ManaController.h"
+#include "battle/world/BackgroundController.h"
+#include "battle/world/Hover.h"
+#include "battle/world/InputMan.h"
+#include "battle/world/Logic_Stage.h"
+#include "battle/world/StageMan.h"
+#include "battle/world/StageWorld.h"
+#include "battle/world/WaveController.h"
+#include "battle/world/WorldData.h"
+#include "battle/world/WorldGenerator.h"
+#include "engine/core/Object.h"
+#include "foundation/LogEx.h"
+
+namespace {
+
+StageMan* SceneStageMan(const char* operation) {
+    StageMan* stageMan = StageMan::In();
+    if (stageMan == nullptr) LogEx::E(Log::Stage, "{0}: the scene has no stage manager", operation);
+    return stageMan;
+}
+
+}  // namespace
+
+void BattleModeLinks::Install() {
+    ModeLinks& links = ModeLinks::In();
+    links.hoverDeActivate = [] { Hover::In()->DeActivate(); };
+    links.stageManInit = [](StageMode mode, const Tables::StageData& stage) {
+        if (StageMan* stageMan = SceneStageMan("StageMan.Init"))
+            stageMan->Init(WorldData::New(mode, stage.blockTileCount));
+    };
+    links.bindStageInput = [] {
+        StageMan* stageMan = SceneStageMan("the stage hand-over");
+        if (stageMan == nullptr) return;
+        if (InputMan* input = InputMan::In()) {
+            input->mainCam = stageMan->mainCam;
+        } else {
+            LogEx::E(Log::Stage, "the scene has no input manager: taps on the map go nowhere");
+        }
+        Logic_Stage::In()->Init(stageMan->stage.Get());
+    };
+    links.worldCamera = []() -> engine::Camera* {
+        const StageMan* stageMan = StageMan::In();
+        return stageMan != nullptr ? stageMan->mainCam.Get() : nullptr;
+    };
+}
+
+void BattleModeLinks::BuildStage(StageMan& stageMan, StageMode mode) {
+    stageMan.mode = mode;
+    engine::Object* stageObject = engine::Object::Create("Stage", stageMan.Owner());
+    // The waves and mana first: the stage finds its wave controller on its object when created.
+    stageObject->AddComponent<WaveController>();
+    ManaController* mana = stageObject->AddComponent<ManaController>();
+    StageWorld* stage = stageObject->AddComponent<StageWorld>();
+    stage->manaCon = mana;
+
+    engine::Object* worldObject = engine::Object::Create("World", stageMan.Owner());
+    WorldGenerator* world = worldObject->AddComponent<WorldGenerator>();
+    BackgroundController* background = worldObject->AddComponent<BackgroundController>();
+    background->backgrounds = BackgroundController::SceneBackgrounds();
+    world->bgController = background;
+    world->AddMissingParts();
+    stage->world = world;
+    stageMan.stage = stage;
+
+    engine::Object::Create("InputMan", stageMan.Owner())->AddComponent<InputMan>();
+}
