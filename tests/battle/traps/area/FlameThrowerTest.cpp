@@ -17,19 +17,14 @@
 #include "battle/world/StageMan.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/routine/TimedCalls.h"
+#include "battle/world/stage/PlainStage.h"
 
 namespace areatest {
 namespace {
 
 using TrapAI::State;
 
-class PlainStage : public StageBase {
-public:
-    UI::IUIHolder* OpenUI() override { return nullptr; }
-    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
-    std::string GetWaveId() override { return {}; }
-    void PickOutTreasure() override {}
-};
+using stagetest::PlainStage;
 
 class FlameThrowerTest : public AreaWorld {
 protected:

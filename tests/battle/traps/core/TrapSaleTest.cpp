@@ -16,19 +16,14 @@
 #include "data/tables/Constant.h"
 #include "engine/core/Object.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
+#include "battle/world/stage/PlainStage.h"
 
 namespace {
 
 using traptest::ProbeTrap;
 using TouchBus = DevelopeCommon::Broadcaster<Trap*>;
 
-class PlainStage : public StageBase {
-public:
-    UI::IUIHolder* OpenUI() override { return nullptr; }
-    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
-    std::string GetWaveId() override { return {}; }
-    void PickOutTreasure() override {}
-};
+using stagetest::PlainStage;
 
 class TrapSaleTest : public traptest::TrapWorld {
 protected:

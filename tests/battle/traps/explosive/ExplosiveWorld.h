@@ -38,6 +38,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "battle/world/stage/PlainStage.h"
 
 namespace explosivetest {
 
@@ -82,13 +83,7 @@ public:
     }
 };
 
-class PlainStage : public StageBase {
-public:
-    UI::IUIHolder* OpenUI() override { return nullptr; }
-    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
-    std::string GetWaveId() override { return {}; }
-    void PickOutTreasure() override {}
-};
+using stagetest::PlainStage;
 
 class ExplosiveWorld : public ::testing::Test {
 protected:

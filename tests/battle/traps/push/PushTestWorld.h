@@ -37,6 +37,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
 #include "foundation/DelayCallbackManager.h"
+#include "battle/world/stage/PlainStage.h"
 
 namespace pushtest {
 
@@ -88,13 +89,7 @@ public:
 };
 
 // A stage that only has to be there (for the end of the battle).
-class PlainStage : public StageBase {
-public:
-    UI::IUIHolder* OpenUI() override { return nullptr; }
-    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
-    std::string GetWaveId() override { return {}; }
-    void PickOutTreasure() override {}
-};
+using stagetest::PlainStage;
 
 class PushWorld : public ::testing::Test {
 protected:

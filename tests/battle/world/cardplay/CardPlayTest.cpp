@@ -32,18 +32,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
+#include "battle/world/stage/PlainStage.h"
 
 namespace {
 
 using CardEvents = DevelopeCommon::Broadcaster<std::string>;
 
-class PlainStage : public StageBase {
-public:
-    UI::IUIHolder* OpenUI() override { return nullptr; }
-    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
-    std::string GetWaveId() override { return {}; }
-    void PickOutTreasure() override {}
-};
+using stagetest::PlainStage;
 
 // A pooled trap whose merge only counts and raises the level (no skin to change); alive while
 // its object is active (the fixture's cards give no hit points).

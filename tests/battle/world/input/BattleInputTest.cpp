@@ -25,6 +25,7 @@
 #include "data/tables/Constant.h"
 #include "engine/core/Object.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
+#include "battle/world/stage/PlainStage.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ using StateBus = DevelopeCommon::Broadcaster<StateChange>;
 using TouchBus = DevelopeCommon::Broadcaster<Trap*>;
 using Guide = BuildGuide::InputState;
 
-class PlainStage : public StageBase {
-public:
-    UI::IUIHolder* OpenUI() override { return nullptr; }
-    int32_t GetMonsterLv(const std::string& /*monsterId*/) override { return 1; }
-    std::string GetWaveId() override { return {}; }
-    void PickOutTreasure() override {}
-};
+using stagetest::PlainStage;
 
 // A tile grid from the map fixture (c001 builds the top trap t001 at a cost of 2) under a playing
 // stage with a mana pool; the card controller's and the trap taps' announcements are recorded.
