@@ -20,6 +20,7 @@
 #include "battle/traps/TrapAudioController.h"
 #include "battle/traps/TrapDecoController.h"
 #include "battle/traps/TrapHudEntity.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/traps/TrapRenderEntity.h"
 #include "battle/world/BuffContainer.h"
 #include "battle/world/InGame/Tile.h"
@@ -35,9 +36,7 @@ namespace {
 constexpr float kSellFillPhase = 0.5f;  // the white fill of a trap whose sell controls are open
 
 engine::Object* EffectHolder() {
-    StageMan* stageMan = StageMan::In();
-    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
-    return holders != nullptr ? holders->fxHolder.Get() : nullptr;
+    return TrapKit::Holder(&StageHolder::fxHolder);
 }
 
 glm::quat Yaw(float degrees) {

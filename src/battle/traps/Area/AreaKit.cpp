@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/traps/Trap.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/traps/TrapRenderEntity.h"
 #include "battle/world/BattleEntity.h"
 #include "battle/world/Monster.h"
@@ -47,8 +48,7 @@ void PlayStateAnim(Trap& trap, TrapAI::State state, bool isLoop) {
 }
 
 GD::DamagableData ZoneHit(const Trap& trap, float damage, GD::FxType fxType) {
-    return GD::DamagableData::New(damage, trap.Owner(), fxType, GD::DmgType::normal, GD::RangeType::melee,
-                                  "");
+    return TrapKit::MeleeHit(damage, trap.Owner(), fxType);
 }
 
 BuffContainer* BuffsOf(const Monster* monster) {
@@ -64,9 +64,7 @@ void RegisterStates(Trap& trap, std::initializer_list<std::shared_ptr<TrapAI::St
 }
 
 engine::Object* EffectHolder() {
-    StageMan* stageMan = StageMan::In();
-    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
-    return holders != nullptr ? holders->fxHolder.Get() : nullptr;
+    return TrapKit::Holder(&StageHolder::fxHolder);
 }
 
 }  // namespace AreaKit

@@ -3,33 +3,18 @@
 
 #include <utility>
 
-#include "app/effects/ParticleFx.h"
-#include "app/pools/PoolFactory.h"
 #include "battle/traps/AffectAreaBurster.h"
 #include "battle/traps/TargetChecker.h"
 #include "battle/traps/Trap.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/world/Monster.h"
-#include "battle/world/StageBase.h"
-#include "battle/world/StageHolder.h"
-#include "battle/world/StageMan.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace BladeHits {
 
-namespace {
-
-engine::Object* EffectHolder() {
-    StageMan* stageMan = StageMan::In();
-    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
-    return holders != nullptr ? holders->fxHolder.Get() : nullptr;
-}
-
-}  // namespace
-
 GD::DamagableData MeleeHit(const Trap& trap, GD::FxType fxType) {
-    return GD::DamagableData::New(trap.data.damage(), trap.Owner(), fxType, GD::DmgType::normal,
-                                  GD::RangeType::melee, {});
+    return TrapKit::MeleeHit(trap.data.damage(), trap.Owner(), fxType);
 }
 
 bool IsHittable(const Trap& trap, const Monster* monster) {
@@ -49,18 +34,11 @@ bool HasTarget(const Trap& trap) {
 }
 
 bool IsStageOver(bool halted) {
-    if (halted) return true;
-    StageMan* stageMan = StageMan::In();
-    const StageBase* stage = stageMan != nullptr ? stageMan->stage.Get() : nullptr;
-    return stage != nullptr && stage->state == StageBase::State::End;
+    return halted || TrapKit::IsStageEnded();
 }
 
 void PlayFx(const std::string& fxId, glm::vec3 pos, float scale) {
-    if (fxId.empty()) return;
-    if (ParticleFx* fx = PoolFactory::GenerateFx(fxId, EffectHolder(), true)) {
-        if (scale != 1.0f) fx->SetScale(scale);
-        fx->Activate(pos, 0.0f);
-    }
+    TrapKit::PlayFx(fxId, pos, scale);
 }
 
 std::string Anim(const Trap& trap, std::string Tables::TrapAnimData::*name) {

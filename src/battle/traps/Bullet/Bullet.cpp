@@ -12,6 +12,7 @@
 #include "app/effects/ParticleFx.h"
 #include "app/pools/PoolFactory.h"
 #include "app/sound/SoundMan.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/world/GD/DamagableData.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/Logic_Battle.h"
@@ -27,10 +28,7 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 
 engine::Object* EffectHolder() {
-    StageMan* stageMan = StageMan::In();
-    if (stageMan == nullptr) return nullptr;
-    StageHolder* holders = stageMan->holders.Get();
-    return holders != nullptr ? holders->fxHolder.Get() : nullptr;
+    return TrapKit::Holder(&StageHolder::fxHolder);
 }
 
 void PlaySound(const std::string& soundId) {

@@ -1,6 +1,7 @@
 // CannonSight: the on-screen monster queries through the stage's finder.
 #include "battle/traps/Cannon/CannonSight.h"
 
+#include "battle/traps/TrapKit.h"
 #include "battle/world/GameRect.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageMan.h"
@@ -28,8 +29,7 @@ Unit* RandomMonsterOnScreen() {
 }
 
 bool IsStageEnded() {
-    const StageBase* stage = PlayedStage();
-    return stage != nullptr && stage->state == StageBase::State::End;
+    return TrapKit::IsStageEnded();
 }
 
 }  // namespace CannonSight

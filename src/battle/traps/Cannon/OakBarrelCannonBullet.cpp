@@ -10,6 +10,7 @@
 #include "app/pools/PoolFactory.h"
 #include "battle/traps/Cannon/CannonSight.h"
 #include "battle/traps/Skill/Skill.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 
 engine::Object* SkillHolder() {
-    StageMan* stageMan = StageMan::In();
-    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
-    return holders != nullptr ? holders->skillHoler.Get() : nullptr;
+    return TrapKit::Holder(&StageHolder::skillHoler);
 }
 
 // The curve's factor at progress t; a curve the template left empty counts as 1 throughout.

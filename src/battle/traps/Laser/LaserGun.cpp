@@ -10,6 +10,7 @@
 #include "battle/traps/Laser/Laser.h"
 #include "battle/traps/TargetChecker.h"
 #include "battle/traps/TrapActionCounter.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/Monster.h"
 #include "battle/world/StageHolder.h"
@@ -23,9 +24,7 @@ using TrapAI::StateMachine;
 namespace {
 
 engine::Object* SkillHolder() {
-    StageMan* stageMan = StageMan::In();
-    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
-    return holders != nullptr ? holders->skillHoler.Get() : nullptr;
+    return TrapKit::Holder(&StageHolder::skillHoler);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/effects/ParticleFx.h"
 #include "app/pools/PoolFactory.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/world/Buff/Kind.h"
 #include "battle/world/GD/DamagableData.h"
 #include "battle/world/Logic_Battle.h"
@@ -13,9 +14,7 @@
 namespace {
 
 engine::Object* EffectHolder() {
-    StageMan* stageMan = StageMan::In();
-    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
-    return holders != nullptr ? holders->fxHolder.Get() : nullptr;
+    return TrapKit::Holder(&StageHolder::fxHolder);
 }
 
 }  // namespace

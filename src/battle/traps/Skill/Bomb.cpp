@@ -5,6 +5,7 @@
 
 #include "app/effects/ParticleFx.h"
 #include "app/pools/PoolFactory.h"
+#include "battle/traps/TrapKit.h"
 #include "battle/world/GD/DamagableData.h"
 #include "battle/world/GD/IDamagable.h"
 #include "battle/world/StageHolder.h"
@@ -17,9 +18,7 @@
 namespace {
 
 engine::Object* EffectHolder() {
-    StageMan* stageMan = StageMan::In();
-    StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
-    return holders != nullptr ? holders->fxHolder.Get() : nullptr;
+    return TrapKit::Holder(&StageHolder::fxHolder);
 }
 
 }  // namespace
@@ -63,5 +62,6 @@ void Bomb::Burst() {
 void Bomb::BurstFx() {
     const Tables::SkillData* row = data.tbl();
     if (row == nullptr || row->burstFx.empty()) return;
-    if (ParticleFx* fx = PoolFactory::GenerateFx(row->burstFx, EffectHolder(), true)) fx->Activate(position(), 0.0f);
+    if (ParticleFx* fx = PoolFactory::GenerateFx(row->burstFx, EffectHolder(), true))
+        fx->Activate(position(), 0.0f);
 }
