@@ -15,7 +15,9 @@
 #include "app/AppMan.h"
 #include "app/AppRegistry.h"
 #include "app/modes/GameScenes.h"
+#include "app/run/RunPlan.h"
 #include "app/SortingLayerName.h"
+#include "battle/world/BattleReport.h"
 #include "data/check/DataCheck.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -51,6 +53,10 @@ constexpr const char* kUsage =
     "  --seed S        fix every clock-based random seed to S\n"
     "  --screenshot F  when the run ends, write the last frame to the PNG file F (works headless;\n"
     "                  without --frames the run is 2 frames long)\n"
+    "  --stage ID      when the boot ends, play the stage ID (for example normal_1_1) and end the\n"
+    "                  run once it is over; --report then adds the battle's outcome\n"
+    "  --autoplay      the developer auto-player plays the battle (waves, cards, skill picks and\n"
+    "                  the result close by themselves), for this run only\n"
     "  --check-data [folder]\n"
     "                  check the design data of a data folder laid out like assets/ (default: the\n"
     "                  assets the game loads); prints one line per fault, exits 1 when there is one\n"
@@ -64,6 +70,8 @@ struct Options {
     std::optional<uint32_t> seed;
     std::optional<std::string> screenshot;
     std::optional<std::filesystem::path> checkData;  // the folder to validate
+    std::string stage;  // the stage to play after the boot; empty: the usual start
+    bool autoplay = false;
 };
 
 bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& out) {
@@ -141,6 +149,12 @@ int main(int argc, char** argv) {
             int64_t seed = 0;
             if (!text || !ParseInteger(*text, 0, UINT32_MAX, seed)) return UsageError("--seed needs a number 0..4294967295");
             options.seed = static_cast<uint32_t>(seed);
+        } else if (arg == "--stage") {
+            auto text = value(arg);
+            if (!text || text->empty() || (*text)[0] == '-') return UsageError("--stage needs a stage id");
+            options.stage = std::string(*text);
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--screenshot") {
             auto text = value(arg);
             if (!text || text->empty()) return UsageError("--screenshot needs a file name");
@@ -217,6 +231,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    RunPlan& plan = RunPlan::Current();
+    plan.stageId = options.stage;
+    plan.autoplay = options.autoplay;
+    if (options.autoplay && !RunPlan::ApplyAutoplay()) {
+        std::cerr << "deepvault: --autoplay: the auto-play settings asset cannot be read\n";
+        return 1;
+    }
+    if (plan.PlaysStage()) {
+        plan.quit = [&runtime] { runtime.RequestQuit(); };
+        BattleReport::OnFinished() = plan.quit;
+    }
+
     runtime.Start(0);
     std::optional<int64_t> frameLimit = options.frames;
     if (options.screenshot && !frameLimit) frameLimit = 2;
@@ -225,6 +251,10 @@ int main(int argc, char** argv) {
     int status = 0;
     if (const std::optional<std::string>& startError = AppMan::startError()) {
         std::cerr << "deepvault: " << *startError << "\n";
+        status = 1;
+    }
+    if (!plan.error.empty()) {
+        std::cerr << "deepvault: --stage: " << plan.error << "\n";
         status = 1;
     }
     if (options.screenshot && !view->SaveScreenshot(*options.screenshot)) {
@@ -241,6 +271,15 @@ int main(int argc, char** argv) {
         report["wallMs"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
         report["cpuMs"] = CpuMilliseconds();
         report["exceptions"] = runtime.ExceptionCount();
+        if (plan.PlaysStage()) {
+            const BattleReport& battle = BattleReport::Current();
+            report["stage"] = plan.stageId;
+            report["result"] = battle.HasEnded() ? battle.result : std::string("None");
+            report["stars"] = battle.stars;
+            report["wavesCleared"] = battle.wavesCleared;
+            report["trapsBuilt"] = battle.trapsBuilt;
+            report["manaSpent"] = battle.manaSpent;
+        }
         std::cout << report.dump() << std::endl;
     }
     platform::PlatformServices::SetCurrent(nullptr);

@@ -5,7 +5,13 @@
 #include "app/TemplateRegistry.h"
 #include "app/pools/AppPools.h"
 #include "battle/hud/HUDTemplates.h"
+#include "battle/hud/card/CardTemplates.h"
+#include "battle/hud/panel/PanelTemplates.h"
+#include "battle/hud/pause/PauseTemplates.h"
+#include "battle/hud/result/ResultTemplates.h"
+#include "battle/hud/roulette/RouletteTemplates.h"
 #include "battle/hud/wave/WaveHudTemplates.h"
+#include "battle/hud/wavectl/WaveControlTemplates.h"
 #include "battle/traps/Area/AreaTemplates.h"
 #include "battle/traps/Blade/BladeTemplates.h"
 #include "battle/traps/Elemental/ElementalTemplates.h"
@@ -23,6 +29,7 @@
 #include "battle/world/Buff/BuffKinds.h"
 #include "battle/world/Buff/BuffTemplates.h"
 #include "battle/world/DropTemplates.h"
+#include "battle/world/GuideTemplates.h"
 #include "battle/world/Map/MapTemplates.h"
 #include "battle/world/Map/TriggerTemplates.h"
 #include "battle/world/MonsterFactory.h"
@@ -51,10 +58,12 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"battle-background", BackgroundController::Templates()},
                                                             {"battle-monster", MonsterFactory::Templates()},
                                                             {"battle-drops", DropTemplates::List()},
+                                                            {"battle-guides", GuideTemplates::List()},
                                                             {"battle-buff", BuffTemplates::List()},
                                                             {"battle-skill-units", SkillUnitTemplates::List()},
                                                             {"battle-triggers", TriggerTemplates::List()},
                                                             {"battle-hud", HUDTemplates::List()},
+                                                            {"battle-card", CardTemplates::List()},
                                                             {"battle-trap", TrapFactory::Templates()},
                                                             {"battle-trap-area", AreaTemplates::List()},
                                                             {"battle-trap-wall", WallTemplates::List()},
@@ -67,7 +76,12 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"battle-trap-laser", LaserTemplates::List()},
                                                             {"battle-trap-shooter", ShooterTemplates::List()},
                                                             {"battle-skill", SkillFactory::Templates()},
-                                                            {"battle-wave-hud", WaveHudTemplates::List()}});
+                                                            {"battle-roulette", RouletteTemplates::List()},
+                                                            {"battle-wave-controls", UI::WaveControlTemplates::List()},
+                                                            {"battle-panel", UI::PanelTemplates::List()},
+                                                            {"battle-pause", UI::PauseTemplates::List()},
+                                                            {"battle-wave-hud", WaveHudTemplates::List()},
+                                                            {"battle-hud-result", ResultTemplates::List()}});
     AppPools::Register();
     MapTemplates::BindPools();
     UISlotFactory::Register();
@@ -76,8 +90,10 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
     TrapFactory::Register();
     SkillFactory::Register();
     DropTemplates::BindPools();
+    GuideTemplates::BindPools();
     TriggerTemplates::BindPools();
     Buff::RegisterKinds();
     HUDTemplates::BindPools();
+    CardTemplates::BindPools();
     WaveHudTemplates::BindPools();
 }

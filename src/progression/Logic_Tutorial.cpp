@@ -32,3 +32,9 @@ engine::Routine Logic_Tutorial::StartTutorialCo(std::string tutoId, std::functio
 }
 
 void Logic_Tutorial::Clear() {}
+
+void Logic_Tutorial::SkipTutorial(std::string_view stageId) {
+    LogEx::W(Log::Progress,
+             "Logic_Tutorial: the tutorial director is not there yet; the lessons of {0} are not skipped",
+             std::string(stageId));
+}

@@ -26,6 +26,9 @@ public:
     engine::Routine StartTutorialCo(std::string tutoId, std::function<void()> onComplete);
     // Stops every tutorial routine and closes its popups.
     void Clear();
+    // Marks every lesson of the stage as played (the battle's skip button); without a director it
+    // only says so.
+    virtual void SkipTutorial(std::string_view stageId);
 
     StageWorld* stageWorld() const { return stageWorld_.Get(); }
 

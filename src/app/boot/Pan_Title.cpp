@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "app/run/RunPlan.h"
 #include "app/scene/GameMan.h"
 #include "data/save/UserDataMan.h"
+#include "data/tables/Stage.h"
 #include "data/tables/Tutorial.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -95,11 +97,14 @@ engine::Routine Pan_Title::PlayDotText(engine::Ref<UIText> text) {
 
 void Pan_Title::OnStartGame() {
     const GameScene next = ChooseScene();
+    if (next == GameScene::Title) return;  // the planned run ended before it began
     LogEx::L(Log::UI, "[Title] the boot has ended: on to {0}", engine::ToString(next));
     GameMan::ChangeScene(next);
 }
 
 GameScene Pan_Title::ChooseScene() {
+    RunPlan& plan = RunPlan::Current();
+    if (plan.PlaysStage()) return ChoosePlannedStage(plan);
     std::string tutorialStage;
     try {
         tutorialStage = Tables::Tutorial::GetTutorialSceneStage();
@@ -116,6 +121,19 @@ GameScene Pan_Title::ChooseScene() {
         if (playInfo == nullptr || !playInfo->IsPlayedTutorial(id)) return GameScene::Tutorial;
     }
     return GameScene::Lobby;
+}
+
+GameScene Pan_Title::ChoosePlannedStage(RunPlan& plan) {
+    const Tables::Stage::Data* row = Tables::Stage::isLoaded() ? Tables::Stage::Get(plan.stageId) : nullptr;
+    UserData::GameCache* cache = LocalData::HasInstance() ? UserDataMan::cacheData() : nullptr;
+    if (row == nullptr || cache == nullptr) {
+        const std::string why = row == nullptr ? "no stage " + plan.stageId + " in the stage table" : "no save is open";
+        LogEx::E(Log::UI, "[Title] the planned stage cannot be played: {0}", why);
+        plan.Fail(why);
+        return GameScene::Title;
+    }
+    cache->SetStage(plan.stageId);
+    return cache->IsTutorialScene() ? GameScene::Tutorial : GameScene::Game;
 }
 
 }  // namespace UI

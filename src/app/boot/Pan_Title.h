@@ -21,6 +21,8 @@ class Button;
 class Slider;
 }  // namespace engine
 
+class RunPlan;
+
 namespace UI {
 
 class Toggler;
@@ -67,8 +69,10 @@ public:
     // its stage tutorials were played, else the tutorial. (The engine's start hook already owns the
     // name OnStart.)
     void OnStartGame();
-    // Which scene OnStartGame goes to, read from the tables and the save.
+    // Which scene OnStartGame goes to, read from the tables and the save; with a stage planned by
+    // the command line, that stage's battle (Title when it cannot be played: the run ends).
     static GameScene ChooseScene();
+    static GameScene ChoosePlannedStage(RunPlan& plan);
 
 private:
     // Made in OnAwake, so a copy of the template gets its own.

@@ -3,12 +3,15 @@
 
 #include "app/modes/ModeLinks.h"
 #include "battle/hud/ManaController.h"
+#include "battle/world/AutoBuilder.h"
 #include "battle/world/BackgroundController.h"
+#include "battle/world/BattleLayers.h"
 #include "battle/world/Hover.h"
 #include "battle/world/InputMan.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/StageMan.h"
 #include "battle/world/StageWorld.h"
+#include "battle/world/UserSkill/BattleUserSkillMan.h"
 #include "battle/world/WaveController.h"
 #include "battle/world/WorldData.h"
 #include "battle/world/WorldGenerator.h"
@@ -27,7 +30,11 @@ StageMan* SceneStageMan(const char* operation) {
 
 void BattleModeLinks::Install() {
     ModeLinks& links = ModeLinks::In();
-    links.hoverDeActivate = [] { Hover::In()->DeActivate(); };
+    links.hoverDeActivate = [] {
+        Hover* hover = Hover::In();
+        hover->layers = BattleLayers::TileMask();  // the dragged card's flip looks at tiles only
+        hover->DeActivate();
+    };
     links.stageManInit = [](StageMode mode, const Tables::StageData& stage) {
         if (StageMan* stageMan = SceneStageMan("StageMan.Init"))
             stageMan->Init(WorldData::New(mode, stage.blockTileCount));
@@ -54,8 +61,11 @@ void BattleModeLinks::BuildStage(StageMan& stageMan, StageMode mode) {
     // The waves and mana first: the stage finds its wave controller on its object when created.
     stageObject->AddComponent<WaveController>();
     ManaController* mana = stageObject->AddComponent<ManaController>();
+    // The developer auto-player idles unless its switch is on.
+    AutoBuilder* autoBuilder = stageObject->AddComponent<AutoBuilder>();
     StageWorld* stage = stageObject->AddComponent<StageWorld>();
     stage->manaCon = mana;
+    stage->autoBuilder = autoBuilder;
 
     engine::Object* worldObject = engine::Object::Create("World", stageMan.Owner());
     WorldGenerator* world = worldObject->AddComponent<WorldGenerator>();
@@ -66,5 +76,7 @@ void BattleModeLinks::BuildStage(StageMan& stageMan, StageMode mode) {
     stage->world = world;
     stageMan.stage = stage;
 
-    engine::Object::Create("InputMan", stageMan.Owner())->AddComponent<InputMan>();
+    InputMan* input = engine::Object::Create("InputMan", stageMan.Owner())->AddComponent<InputMan>();
+    input->layers = BattleLayers::TapMask();
+    engine::Object::Create("UserSkillMan", stageMan.Owner())->AddComponent<BattleUserSkillMan>();
 }

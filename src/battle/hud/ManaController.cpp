@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/world/BattleReport.h"
 #include "data/tables/Card.h"
 #include "data/tables/Constant.h"
 #include "engine/routine/Routine.h"
@@ -43,6 +44,7 @@ bool ManaController::IsRegenerating() const { return regenCo && regenCo.IsRunnin
 bool ManaController::UseMana(int32_t cost) {
     if (!HasEnough(cost)) return false;
     SetMana(_mana - static_cast<float>(cost));
+    BattleReport::CountManaSpent(static_cast<float>(cost));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/world/BattleLayers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,7 +12,7 @@
 
 class AffectAreaBurster : public engine::Component {
 public:
-    engine::LayerMask layerMask = engine::LayerMask::All();  // the layers a burst tests
+    engine::LayerMask layerMask = BattleLayers::MonsterMask();  // the layers a burst tests
     engine::Ref<engine::BoxCollider> burstCol;  // the area (it may be disabled); set by the template
     std::vector<engine::Collider*> hits;        // reused by every burst; valid until the frame ends
 

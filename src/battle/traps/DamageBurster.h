@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "battle/world/BattleLayers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -11,7 +12,7 @@
 
 class DamageBurster : public engine::Component {
 public:
-    engine::LayerMask layerMask = engine::LayerMask::All();  // the layers a burst tests
+    engine::LayerMask layerMask = BattleLayers::MonsterMask();  // the layers a burst tests
     engine::Ref<engine::BoxCollider> burstCol;  // the area (it may be disabled); set by the template
     std::vector<engine::Collider*> hits;        // reused by every burst
 

@@ -20,10 +20,13 @@
 #include "battle/traps/TrapHudEntity.h"
 #include "battle/traps/TrapRenderEntity.h"
 #include "battle/traps/TrapSellChecker.h"
+#include "battle/world/BattleLayers.h"
 #include "battle/world/BuffContainer.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "foundation/LogEx.h"
+#include "foundation/Util.h"
 
 namespace {
 
@@ -87,6 +90,10 @@ TemplateRegistry::Entry TrapFactory::Template(const std::string& name, KindBuild
                 trap->decoController = Child(root, "deco", {0, 0, 0})->AddComponent<TrapDecoController>();
                 trap->trapAudioController = root.AddComponent<TrapAudioController>();
                 AddHud(root);
+                // What a monster's burst finds of the trap: a trigger over its figure, so that no
+                // body is stopped by it (a wall kind brings its own solid box).
+                root.AddComponent<engine::BoxCollider>(glm::vec2(1.0f), glm::vec2(0.0f, 0.5f), true);
+                Util::SetLayer(&root, BattleLayers::Trap);
                 trap->OnCreate();  // picks up the HUD holder
             }};
 }

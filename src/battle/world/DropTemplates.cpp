@@ -3,8 +3,8 @@
 
 #include "app/pools/PoolBindings.h"
 #include "app/pools/PoolFactory.h"
-#include "battle/hud/UIDropMana.h"
-#include "battle/hud/UIFollowTarget.h"
+#include "battle/hud/tokens/TokenTemplates.h"
+#include "battle/world/BattleLayers.h"
 #include "battle/world/Key.h"
 #include "battle/world/Token.h"
 #include "engine/core/Object.h"
@@ -27,6 +27,7 @@ void BuildToken(engine::Object& root) {
     box->SetTrigger(true);
     box->SetSize(glm::vec2(kTokenSize, kTokenSize));
     token->controller = root.AddComponent<engine::PlatformerBody>();
+    token->controller->Settings() = BattleLayers::BodySettings(token->controller->Settings());
 }
 
 void BuildKey(engine::Object& root) {
@@ -34,22 +35,9 @@ void BuildKey(engine::Object& root) {
     root.AddComponent<engine::SpriteRenderer>();
 }
 
-// The text on a rectangle of the battle canvas, green or white as each gain sets it.
+// The mana text's layout lives with the battle HUD's rising texts.
 void BuildManaText(engine::Object& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
-    rect->SetSizeDelta(glm::vec2(160.0f, 40.0f));
-    root.AddComponent<UIFollowTarget>();
-    auto* drop = root.AddComponent<UI::UIDropMana>();
-    engine::Object* label = engine::Object::Create("txtAmount", &root);
-    auto* labelRect = label->AddComponent<engine::RectTransform>();
-    labelRect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
-    labelRect->SetSizeDelta(glm::vec2(160.0f, 40.0f));
-    auto* text = label->AddComponent<engine::Text>();
-    text->SetFontSize(28);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    drop->txtAmount = text;
+    TokenTemplates::BuildDropMana(root);
 }
 
 }  // namespace

@@ -342,8 +342,13 @@ Unit* Finder::GetFarthestUnit(Unit::Kind targetKind, glm::vec3 pos, const Units&
 // --- along the way path ---
 
 Unit* Finder::GetNearestUnitByWayAtStartPoint(Unit::Kind targetKind) {
+    return GetNearestUnitByWayAtStartPoint(targetKind, Units());
+}
+
+Unit* Finder::GetNearestUnitByWayAtStartPoint(Unit::Kind targetKind, const Units& ignores) {
     int32_t topFloor = 10;
-    Collect(targetKind, true, [&topFloor](const Unit& unit) {
+    Collect(targetKind, true, [&topFloor, &ignores](const Unit& unit) {
+        if (std::find(ignores.begin(), ignores.end(), &unit) != ignores.end()) return false;
         topFloor = std::min(topFloor, unit.floor);
         return true;
     });

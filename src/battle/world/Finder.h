@@ -93,6 +93,8 @@ public:
     // The candidate a monster walking out meets first: on the shallowest floor among them, the
     // leftmost on an even floor (walked left to right), the rightmost on an odd one.
     Unit* GetNearestUnitByWayAtStartPoint(Unit::Kind targetKind);
+    // The same leaving out the units in ignores.
+    Unit* GetNearestUnitByWayAtStartPoint(Unit::Kind targetKind, const Units& ignores);
     // Never finds anything.
     Unit* GetNearestUnitByWay(Unit::Kind targetKind, const Unit* user);
 

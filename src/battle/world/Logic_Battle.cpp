@@ -85,7 +85,9 @@ void Logic_Battle::AffectCC(CCKind kind, Actor* user, engine::Component* target,
                             float power) {
     Monster* monster = Find<Monster>(target);
     if (monster == nullptr || !monster->IsActivating()) return;
-    if (monster->status()->isCCImmune) return;
+    // A monster without its battle entity has no flags to say it may be crowd-controlled.
+    const Status* flags = monster->status();
+    if (flags == nullptr || flags->isCCImmune) return;
     switch (kind) {
         case CCKind::Stun:
             AffectStun(user, monster, duration);

@@ -10,6 +10,7 @@
 #include "battle/hud/HUDLogController.h"
 #include "battle/world/AIEntity.h"
 #include "battle/world/BattleEntity.h"
+#include "battle/world/BattleLayers.h"
 #include "battle/world/ControlEntity.h"
 #include "battle/world/Controller/FlyController.h"
 #include "battle/world/Controller/JumpController.h"
@@ -44,6 +45,7 @@ engine::Object* Child(engine::Object& parent, const char* name, glm::vec3 localP
 TemplateRegistry::Entry MonsterTemplate(const char* name, float height) {
     return {std::string("Prefabs/Battle/Monster/") + name, [height](engine::Object& root) {
                 root.SetTag("Monster");
+                root.SetLayer(BattleLayers::Monster);
                 auto* monster = root.AddComponent<Monster>();
                 Child(root, "body", {0, height * 0.4f, 0});
                 Child(root, "head", {0, height * 0.8f, 0});
@@ -56,6 +58,7 @@ TemplateRegistry::Entry MonsterTemplate(const char* name, float height) {
                 auto* control = root.AddComponent<ControlEntity>();
                 control->character = root.AddComponent<engine::PlatformerCharacter>(true);
                 control->bodyCon = root.AddComponent<MonsterBodyController>();
+                control->bodyCon->Settings() = BattleLayers::BodySettings(control->bodyCon->Settings());
                 control->movement = root.AddComponent<Controller::MovementController>();
                 control->movement->fly = root.AddComponent<FlyController>();
                 control->jump = root.AddComponent<JumpController>();

@@ -3,20 +3,25 @@
 
 #include "app/OutPoolMan.h"
 #include "battle/hud/IUIHolder.h"
+#include "battle/world/BattleLayers.h"
 #include "battle/world/MantleController.h"
 #include "battle/world/Map/FloorFinder.h"
 #include "battle/world/Map/MapTriggerBuilder.h"
+#include "battle/world/Map/TileController.h"
 #include "battle/world/Monster.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/WorldGenerator.h"
 #include "data/rules/RuntimeCacheMan.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "foundation/LogEx.h"
 
 namespace {
 
 constexpr float kCameraDepth = -10.0f;  // the camera stands in front of the z = 0 plane
+// Floor slabs are thinner than the 1 unit a digging monster sinks through them.
+constexpr float kSlabThickness = 0.5f;
 
 engine::Object* Marker(engine::Object* parent, const char* name, float y) {
     engine::Object* marker = engine::Object::Create(name, parent);
@@ -33,7 +38,8 @@ StageBase* StageMan::Stage(const char* operation) const {
 }
 
 void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
-    if (holders.Get() == nullptr) holders = engine::Object::Create("StageHolder", Owner())->AddComponent<StageHolder>();
+    if (holders.Get() == nullptr)
+        holders = engine::Object::Create("StageHolder", Owner())->AddComponent<StageHolder>();
     holders->Build(sceneLayout);
 
     if (floorFinder.Get() == nullptr) {
@@ -54,6 +60,24 @@ void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
         camera->SetOrthographicSize(sceneLayout.cameraOrthoSize);
         mainCam = camera;
     }
+    if (cameraCon.Get() == nullptr) {
+        // The battle camera's object is the rig the zoom moves. The letter-box camera stands
+        // apart, behind it, and only blacks out what lies outside the battle view.
+        engine::Object* letterBoxObject = engine::Object::Create("LetterBoxCamera", Owner());
+        letterBoxObject->Tf().SetPosition(glm::vec3(sceneLayout.cameraPosition, kCameraDepth));
+        engine::Camera* letterBox = letterBoxObject->AddComponent<engine::Camera>();
+        letterBox->SetOrthographicSize(sceneLayout.cameraOrthoSize);
+        letterBox->SetDepth(mainCam->Depth() - 1);
+        letterBox->SetCullingMask(0u);
+        letterBox->SetEventMask(0u);
+        letterBox->SetBackground(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        GameCameraController* controller = mainCam->Owner()->AddComponent<GameCameraController>();
+        controller->cam = mainCam;
+        controller->letterBoxCam = letterBox;
+        controller->Init();
+        cameraCon = controller;
+    }
+    if (ground.Get() == nullptr) ground = BuildGround(sceneLayout, Owner());
 
     StageBase* current = stage.Get();
     if (current != nullptr && current->world.Get() == nullptr) {
@@ -76,6 +100,37 @@ void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
         cover->transporterB2Down = group("B2Down");
         cover->transporterB3Up = group("B3Up");
     }
+}
+
+engine::Object* StageMan::BuildGround(const BattleLayout& sceneLayout, engine::Object* parent) {
+    engine::Object* root = engine::Object::Create("Ground", parent);
+    const glm::vec2 grid = sceneLayout.Holder("tileHolder");
+    const auto box = [root](const std::string& name, glm::vec2 center, glm::vec2 size, int layer) {
+        engine::Object* object = engine::Object::Create(name, root);
+        object->SetLayer(layer);
+        object->Tf().SetPosition(glm::vec3(center, 0.0f));
+        object->AddComponent<engine::BoxCollider>(size, glm::vec2(0.0f), false);
+    };
+    const float halfColumn = TileController::TILE_DX * 0.5f;
+    for (int32_t floor = 0; floor < BattleLayout::FLOOR_COUNT; ++floor) {
+        int32_t first = 0;
+        while (first < TileController::MAP_X && !TileController::HasLand(Map::Coord{first, floor}))
+            ++first;
+        int32_t last = TileController::MAP_X - 1;
+        while (last >= first && !TileController::HasLand(Map::Coord{last, floor}))
+            --last;
+        if (first > last) continue;  // a floor without land has nothing to stand on
+        const float left = grid.x + TileController::TILE_X0 +
+                           TileController::TILE_DX * static_cast<float>(first) - halfColumn;
+        const float right = grid.x + TileController::TILE_X0 +
+                            TileController::TILE_DX * static_cast<float>(last) + halfColumn;
+        const float top = sceneLayout.floors[static_cast<size_t>(floor)];
+        box("Floor" + std::to_string(floor), glm::vec2((left + right) * 0.5f, top - kSlabThickness * 0.5f),
+            glm::vec2(right - left, kSlabThickness), BattleLayers::OneWay);
+    }
+    for (const BattleLayout::Area& wall : sceneLayout.walls)
+        box(wall.name, wall.position, wall.size, BattleLayers::Platform);
+    return root;
 }
 
 void StageMan::Init(const WorldData& worldData) {

@@ -31,10 +31,12 @@ public:
     engine::Ref<engine::Camera> mainCam;
     engine::Ref<FloorFinder> floorFinder;
     engine::Ref<engine::Object> mapTriggers;  // the transporters and map triggers of the layout
+    engine::Ref<engine::Object> ground;       // the floor slabs and floor-end walls of the layout
 
     // Records the played mode, reads the battle layout and builds the scene parts still unset
-    // (holders, floor markers, camera, the stage's world generator, the transporters and map
-    // triggers with the mantle's transporter switches), then the stage's Init.
+    // (holders, floor markers, the camera rig with its letter-box camera, the floors and walls,
+    // the stage's world generator, the transporters and map triggers with the mantle's
+    // transporter switches), then the stage's Init.
     void Init(const WorldData& worldData);
     void StartStage();
     void EndStage();
@@ -66,8 +68,13 @@ public:
 
     // The layout read by the last Init (the built-in one before).
     const BattleLayout& layout() const { return layout_; }
-    // Builds the holders, floor markers and camera the scene left unset, from the layout.
+    // Builds the holders, floor markers, cameras, floors and walls the scene left unset, from the
+    // layout.
     void PrepareScene(const BattleLayout& sceneLayout);
+    // The colliders a battle stands on, under a new object of `parent`: per floor one one-way slab
+    // whose top is the floor's surface, over the columns that have land (a shaft ends it), and
+    // the layout's walls as solid boxes.
+    static engine::Object* BuildGround(const BattleLayout& sceneLayout, engine::Object* parent);
 
 private:
     // The stage, or null after an error line naming the operation.

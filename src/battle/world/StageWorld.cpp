@@ -12,8 +12,10 @@
 #include "app/scene/GameMan.h"
 #include "app/sound/SoundMan.h"
 #include "battle/hud/Pop_SkillBonus.h"
+#include "battle/hud/panel/StageParam.h"
 #include "battle/hud/wave/Pan_Stage.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
+#include "battle/world/BattleReport.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Logic_StageWorld.h"
@@ -88,6 +90,7 @@ std::string StageWorld::chapterId() const {
 void StageWorld::Init(const WorldData& worldData) {
     StageBase::Init(worldData);
     const std::string id = stageId();
+    BattleReport::Begin(id);
     RuntimeCacheMan::In()->playedStage = id;
     StageCondition(0, id);
     StageCondition(4, std::nullopt);
@@ -183,6 +186,9 @@ engine::Routine StageWorld::EndStageCo() {
         LogEx::E(Log::Stage, "StageWorld: no save is open: the result of {0} is not kept", id);
     }
     const WaveController* waves = wave.Get();
+    // Waves cleared: the wave reached counts only when it was won.
+    const int32_t cleared = waves == nullptr ? 0 : curWinState == WinState::Win ? waves->curWave : waves->curWave - 1;
+    BattleReport::End(engine::ToString(curWinState), star, std::max(0, cleared), data.buildCardCount);
     LogMan::In().SendStageResult(id, waves != nullptr ? waves->curWave : 0, static_cast<int32_t>(curWinState),
                                  star);
     StopAllTraps();
@@ -210,6 +216,7 @@ engine::Routine StageWorld::EndStageCo() {
 
 engine::Routine StageWorld::FinCo() {
     co_await engine::wait::Seconds(kFinDelay);
+    BattleReport::Finished();
     if (!isRestart) {
         ChangeScene(GameScene::Lobby);
     } else if (IsTutorialStage(stageId())) {
@@ -354,7 +361,7 @@ void StageWorld::ChangeScene(GameScene scene) {
 // --- the panel and the waves ---
 
 UI::IUIHolder* StageWorld::OpenUI() {
-    UIObject* opened = UIObject::OpenWith<UIObject>(UIID::Pan_Stage, nullptr);
+    UIObject* opened = UIObject::OpenWith<UIObject>(UIID::Pan_Stage, UI::StageParam::Of(this));
     uiStage = dynamic_cast<UI::Pan_Stage*>(opened);
     if (opened != nullptr && !uiStage)
         LogEx::E(Log::Stage,

@@ -5,6 +5,7 @@
 
 #include "app/pools/PoolBindings.h"
 #include "app/pools/PoolFactory.h"
+#include "battle/world/BattleLayers.h"
 #include "battle/world/BuildGuide.h"
 #include "battle/world/InGame/Tile.h"
 #include "battle/world/TrRoomBoxController.h"
@@ -51,6 +52,7 @@ void BuildTile(engine::Object& root) {
     engine::Object* guide = Child(root, "buildGuide", glm::vec3(0.0f));
     tile->buildGuide = guide->AddComponent<BuildGuide>();
     // What a tap or a dragged card finds: the whole cell, as a trigger so no body collides with it.
+    root.SetLayer(BattleLayers::Tile);
     auto* tap = root.AddComponent<engine::BoxCollider>();
     tap->SetTrigger(true);
     tap->SetSize(glm::vec2(kTileWidth, kTileHeight));
@@ -88,6 +90,7 @@ void BuildTreasure(engine::Object& root) {
     box->SetTrigger(true);
     box->SetSize(glm::vec2(0.5f, 0.5f));
     treasure->controller = root.AddComponent<engine::PlatformerBody>();
+    treasure->controller->Settings() = BattleLayers::BodySettings(treasure->controller->Settings());
     treasure->fxCursed = Fx(root, "fxCursed");
     treasure->fxRetrieved = Fx(root, "fxRetrieved");
 }

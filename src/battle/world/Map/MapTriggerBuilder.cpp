@@ -1,6 +1,7 @@
 // MapTriggerBuilder: the transporter and trigger objects of the battle layout.
 #include "battle/world/Map/MapTriggerBuilder.h"
 
+#include "battle/world/BattleLayers.h"
 #include "battle/world/Map/MonsterTriggers.h"
 #include "battle/world/Map/TransportKind.h"
 #include "battle/world/Map/TransporterEnter.h"
@@ -14,6 +15,7 @@ namespace {
 engine::Object* TriggerBox(const std::string& name, engine::Object* parent, glm::vec2 center,
                            glm::vec2 size) {
     engine::Object* object = engine::Object::Create(name, parent);
+    object->SetLayer(BattleLayers::MapTrigger);
     object->Tf().SetPosition(glm::vec3(center, 0.0f));
     auto* box = object->AddComponent<engine::BoxCollider>();
     box->SetSize(size);

@@ -30,6 +30,10 @@ bool IsEntranceTile(Map::Coord coord) {
 
 }  // namespace
 
+bool TileController::HasLand(Map::Coord coord) {
+    return ::HasLand(coord);
+}
+
 void TileController::Init(engine::Transform* tileHolder) {
     _tileHolder = tileHolder != nullptr ? &tileHolder->Owner() : nullptr;
 }

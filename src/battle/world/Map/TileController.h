@@ -52,6 +52,8 @@ public:
     InGame::Tile* GetTile(Map::Coord coord) const;
     // x is 0 or 5, or the ground floor.
     static bool IsOutLineTile(Map::Coord coord);
+    // Every cell has land but the two shafts, (0,1) and (5,2).
+    static bool HasLand(Map::Coord coord);
     // Marks the tile of each coordinate blocked; coordinates outside the grid are logged and skipped.
     void SetBlockTiles(const std::vector<Map::Coord>& coords);
     // The tile directly below (same x, one floor deeper); null on B3.

@@ -3,8 +3,8 @@
 // the tiles and the treasure room, and monsters of the shipped rows, spawned the way waves spawn
 // them, walk or fly from their entrance down every floor to the room, take a treasure and carry it
 // out by the exit, in bounded game time and with every position sampled inside the visible
-// battle area. The scene builds no floor or wall colliders: the floors come from the battle
-// geometry the physics tests use, the floor-end walls from the layout.
+// battle area. The floors come from the battle geometry the physics tests use and the floor-end
+// walls from the layout, so the run does not depend on the scene's own ground.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,0 +1,26 @@
+// RunPlan: the run's own plan and the auto-play switches it sets.
+#include "app/run/RunPlan.h"
+
+#include <utility>
+
+#include "data/tables/AutoSettings.h"
+
+RunPlan& RunPlan::Current() {
+    static RunPlan plan;
+    return plan;
+}
+
+bool RunPlan::ApplyAutoplay() {
+    AutoSettings* settings = AutoSettings::In();
+    if (settings == nullptr) return false;
+    settings->AutoBuilder = true;
+    settings->WaveAutoStart = true;
+    settings->UserSkillAutoSelect = true;
+    settings->AutoStageExit = true;
+    return true;
+}
+
+void RunPlan::Fail(std::string why) {
+    error = std::move(why);
+    if (quit) quit();
+}
