@@ -3,6 +3,9 @@
 
 #include "app/AppTemplates.h"
 #include "app/TemplateRegistry.h"
+#include "app/cheat/CheatMan.h"
+#include "app/cheat/CheatTemplates.h"
+#include "app/effects/FxTemplates.h"
 #include "app/pools/AppPools.h"
 #include "battle/hud/HUDTemplates.h"
 #include "battle/hud/card/CardTemplates.h"
@@ -12,15 +15,19 @@
 #include "battle/hud/roulette/RouletteTemplates.h"
 #include "battle/hud/wave/WaveHudTemplates.h"
 #include "battle/hud/wavectl/WaveControlTemplates.h"
+#include "battle/traps/Actor/ReaperMeteorTemplates.h"
+#include "battle/traps/Actor/SniperBomberTemplates.h"
 #include "battle/traps/Area/AreaTemplates.h"
 #include "battle/traps/Blade/BladeTemplates.h"
 #include "battle/traps/Elemental/ElementalTemplates.h"
 #include "battle/traps/Cannon/CannonTemplates.h"
 #include "battle/traps/Explosive/ExplosiveTemplates.h"
 #include "battle/traps/Bullet/BulletFactory.h"
+#include "battle/traps/Bullet/MonsterBulletTemplates.h"
 #include "battle/traps/Gun/GunTemplates.h"
 #include "battle/traps/Push/PushTemplates.h"
 #include "battle/traps/Laser/LaserTemplates.h"
+#include "battle/traps/MergeShot/MergeShotTemplates.h"
 #include "battle/traps/Shooter/ShooterTemplates.h"
 #include "battle/traps/Skill/SkillFactory.h"
 #include "battle/traps/TrapFactory.h"
@@ -76,13 +83,20 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"battle-trap-laser", LaserTemplates::List()},
                                                             {"battle-trap-shooter", ShooterTemplates::List()},
                                                             {"battle-skill", SkillFactory::Templates()},
+                                                            {"battle-fx", FxTemplates::List()},
+                                                            {"battle-monster-bullet", MonsterBulletTemplates::List()},
+                                                            {"battle-actor-sniper-bomber", SniperBomberTemplates::List()},
+                                                            {"battle-actor-reaper-meteor", ReaperMeteorTemplates::List()},
                                                             {"battle-roulette", RouletteTemplates::List()},
                                                             {"battle-wave-controls", UI::WaveControlTemplates::List()},
                                                             {"battle-panel", UI::PanelTemplates::List()},
                                                             {"battle-pause", UI::PauseTemplates::List()},
                                                             {"battle-wave-hud", WaveHudTemplates::List()},
-                                                            {"battle-hud-result", ResultTemplates::List()}});
+                                                            {"battle-hud-result", ResultTemplates::List()},
+                                                            {"app-cheat", UI::CheatTemplates::List()}});
+    MergeShotTemplates::Register(runtime.TemplateStore());
     AppPools::Register();
+    CheatMan::InstallBootLinks();
     MapTemplates::BindPools();
     UISlotFactory::Register();
     MonsterFactory::Register();

@@ -98,6 +98,16 @@ TemplateRegistry::Entry TrapFactory::Template(const std::string& name, KindBuild
             }};
 }
 
+void TrapFactory::HangAnchors(engine::Object& root) {
+    for (const char* anchor : {"body", "head", "headup"}) {
+        engine::Object* child = root.Find(anchor);
+        if (child == nullptr) continue;
+        glm::vec3 at = child->Tf().LocalPosition();
+        at.y = -glm::abs(at.y);
+        child->Tf().SetLocalPosition(at);
+    }
+}
+
 TemplateRegistry::List TrapFactory::Templates() {
     return {Template("Trap", nullptr)};
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "app/GameFactory.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolParam.h"
@@ -31,4 +33,16 @@ public:
     static TemplateRegistry::Entry Template(const std::string& name, KindBuilder addKind);
     // The trap templates of this folder: the plain trap "Trap" (no attack of its own).
     static TemplateRegistry::List Templates();
+
+    // A top-figure trap hangs from its tile's ceiling holder, this far over the floor it serves
+    // (the tile's holders sit 1.6 over and 2 under the tile's centre).
+    static constexpr float kHangHeight = 3.6f;
+    // A hanging kind's sensing zone reaches from that floor up to just inside the slab it hangs
+    // from: the monsters of the floor above stand 0.4 over the holder and stay out of it.
+    static constexpr float kHangZoneTop = 0.2f;
+    static glm::vec2 HangingZoneSize(float width) { return {width, kHangHeight + kHangZoneTop}; }
+    static glm::vec2 HangingZoneOffset() { return {0.0f, (kHangZoneTop - kHangHeight) * 0.5f}; }
+    // Mirrors the anchors "body", "head" and "headup" of a hanging kind to under its holder, so that
+    // the trap counts as standing on the floor it hangs over (the stage reads its floor from body).
+    static void HangAnchors(engine::Object& root);
 };

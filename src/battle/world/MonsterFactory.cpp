@@ -42,8 +42,11 @@ engine::Object* Child(engine::Object& parent, const char* name, glm::vec3 localP
 // moving the drawing (a dig sinking it) leaves the body where it is. `height` is the height of the
 // figure in units; the body box and the anchors sit relative to it. The skeleton data comes from
 // the monster's animation row when the monster is initialised and activated.
-TemplateRegistry::Entry MonsterTemplate(const char* name, float height) {
-    return {std::string("Prefabs/Battle/Monster/") + name, [height](engine::Object& root) {
+// A flyer (`flies`) goes over wall traps: only the floor-end walls stop it. Solid to it, a wall
+// trap's top would be the ground it keeps its cruising height over, lifting it into the floor above
+// where it never meets the way down.
+TemplateRegistry::Entry MonsterTemplate(const char* name, float height, bool flies = false) {
+    return {std::string("Prefabs/Battle/Monster/") + name, [height, flies](engine::Object& root) {
                 root.SetTag("Monster");
                 root.SetLayer(BattleLayers::Monster);
                 auto* monster = root.AddComponent<Monster>();
@@ -59,6 +62,7 @@ TemplateRegistry::Entry MonsterTemplate(const char* name, float height) {
                 control->character = root.AddComponent<engine::PlatformerCharacter>(true);
                 control->bodyCon = root.AddComponent<MonsterBodyController>();
                 control->bodyCon->Settings() = BattleLayers::BodySettings(control->bodyCon->Settings());
+                if (flies) control->bodyCon->Settings().platformMask = engine::LayerMask::Of(BattleLayers::Platform);
                 control->movement = root.AddComponent<Controller::MovementController>();
                 control->movement->fly = root.AddComponent<FlyController>();
                 control->jump = root.AddComponent<JumpController>();
@@ -109,6 +113,6 @@ bool MonsterFactory::Register() {
 }
 
 TemplateRegistry::List MonsterFactory::Templates() {
-    return {MonsterTemplate("MonsterLand", 1.5f), MonsterTemplate("MonsterSky", 1.5f),
+    return {MonsterTemplate("MonsterLand", 1.5f), MonsterTemplate("MonsterSky", 1.5f, true),
             MonsterTemplate("MonsterBoss", 3.0f)};
 }

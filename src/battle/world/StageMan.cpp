@@ -10,6 +10,7 @@
 #include "battle/world/Map/TileController.h"
 #include "battle/world/Monster.h"
 #include "battle/world/StageHolder.h"
+#include "battle/world/StageWorld.h"
 #include "battle/world/WorldGenerator.h"
 #include "data/rules/RuntimeCacheMan.h"
 #include "engine/core/Object.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kCameraDepth = -10.0f;  // the camera stands in front of the z = 0 plane
 // Floor slabs are thinner than the 1 unit a digging monster sinks through them.
 constexpr float kSlabThickness = 0.5f;
+// Height of the wave countdown gauge over the ground floor's surface, in world units.
+constexpr float kWaveTimerHeight = 2.5f;
 
 engine::Object* Marker(engine::Object* parent, const char* name, float y) {
     engine::Object* marker = engine::Object::Create(name, parent);
@@ -85,6 +88,10 @@ void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
         generator->AddMissingParts();
         current->world = generator;
     }
+
+    // The wave countdown gauge stands over the middle of the dungeon, above the ground floor.
+    if (auto* chapter = dynamic_cast<StageWorld*>(current); chapter != nullptr && !chapter->waveTimerHolder)
+        chapter->waveTimerHolder = Marker(Owner(), "WaveTimerHolder", sceneLayout.floors[0] + kWaveTimerHeight);
 
     if (mapTriggers.Get() == nullptr) mapTriggers = MapTriggerBuilder::Build(sceneLayout, Owner()).root;
     // Wired at every call, not only when the triggers are built: a call made before the stage had

@@ -3,6 +3,7 @@
 
 #include "battle/world/BackgroundController.h"
 #include "battle/world/MantleController.h"
+#include "battle/world/MantleCovers.h"
 #include "battle/world/Map/TileController.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
@@ -42,6 +43,11 @@ void WorldGenerator::Init(const WorldData& worldData) {
         LogMissing("background controller");
     }
     if (MantleController* cover = mantle.Get()) {
+        // A scene that brings no cover pieces gets the stand-in ones, laid over the tiles.
+        const StageMan* stageMan = StageMan::In();
+        const StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
+        engine::Transform* tileHolder = holders != nullptr ? StageHolder::Tf(holders->tileHolder) : nullptr;
+        MantleCovers::Build(*cover, tileHolder != nullptr ? &tileHolder->Owner() : nullptr);
         cover->Init(worldData.theme, worldData.mantleBlockNo);
     } else {
         LogMissing("mantle controller");

@@ -83,15 +83,23 @@ AudioSystem::Voice AudioSystem::Play(AudioSource& source, std::shared_ptr<AudioC
 }
 
 void AudioSystem::Stop(Voice voice) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Entry& e) { return e.voice == voice; });
+    auto it = Locate(voice);
     if (it == voices_.end()) return;
     backend_->Stop(voice);
     voices_.erase(it);
 }
 
+// Voices are appended with rising numbers and erased in place, so the list stays sorted by voice.
+std::vector<AudioSystem::Entry>::iterator AudioSystem::Locate(Voice voice) {
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                               [](const Entry& e, Voice v) { return e.voice < v; });
+    return it != voices_.end() && it->voice == voice ? it : voices_.end();
+}
+
 const AudioSystem::Entry* AudioSystem::Find(Voice voice) const {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Entry& e) { return e.voice == voice; });
-    return it == voices_.end() ? nullptr : &*it;
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                               [](const Entry& e, Voice v) { return e.voice < v; });
+    return it != voices_.end() && it->voice == voice ? &*it : nullptr;
 }
 
 bool AudioSystem::IsPlaying(Voice voice) const { return voice != 0 && Find(voice) != nullptr; }

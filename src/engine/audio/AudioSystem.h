@@ -74,6 +74,7 @@ private:
     };
     float GainOf(const Entry& entry) const;
     const Entry* Find(Voice voice) const;
+    std::vector<Entry>::iterator Locate(Voice voice);
 
     Runtime* runtime_;
     std::unique_ptr<AudioBackend> backend_;

@@ -8,7 +8,11 @@ namespace engine {
 RectTransform* RectTransform::ParentRect() const {
     Object* owner = Owner();
     Object* parent = owner ? owner->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (RectTransform* cached = parentRect_.Get(); cached && cached->Owner() == parent) return cached;
+    RectTransform* found = parent->GetComponent<RectTransform>();
+    parentRect_ = found;
+    return found;
 }
 
 glm::vec2 RectTransform::ParentSize() const {

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Rect.h"
 
 namespace engine {
@@ -81,6 +82,9 @@ private:
     mutable glm::vec2 anchoredPosition_{0.0f};
     mutable glm::vec2 written_{0.0f};
     mutable bool bound_ = false;
+    // The parent's rectangle transform last found, so the layout's walks up the tree do not search
+    // the parent's components again; kept only while it is alive and still on the parent.
+    mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/tables/Constant.h"
+#include "engine/base/Random.h"
 #include "foundation/DateTime.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/Tools.h"
@@ -13,6 +14,9 @@ using CardEvents = DevelopeCommon::Broadcaster<std::string>;
 }
 
 int64_t CardDrawHandler::LocalNowTicks() {
+    // A run with fixed seeds (--seed) deals the same order every time, like every other
+    // clock-seeded draw.
+    if (const std::optional<uint32_t> fixed = engine::Random::FixedSeed()) return *fixed;
     return DateTime::Now().Ticks();
 }
 

@@ -41,10 +41,11 @@ TemplateRegistry::Entry GunTrap(const std::string& name, TrapFactory::KindBuilde
     TemplateRegistry::Entry entry = TrapFactory::Template(name, std::move(addKind));
     entry.builder = [inner = std::move(entry.builder), zoneWidth](engine::Object& root) {
         inner(root);
-        if (engine::Object* sensor = root.Find("sensor")) {
-            const glm::vec2 size(zoneWidth, GunTemplates::kZoneHeight);
-            sensor->AddComponent<engine::BoxCollider>(size, glm::vec2(0.0f, size.y * 0.5f), true);
-        }
+        // Every gun hangs from the ceiling: its zone reaches down over the floor below it.
+        if (engine::Object* sensor = root.Find("sensor"))
+            sensor->AddComponent<engine::BoxCollider>(TrapFactory::HangingZoneSize(zoneWidth),
+                                                      TrapFactory::HangingZoneOffset(), true);
+        TrapFactory::HangAnchors(root);
     };
     return entry;
 }

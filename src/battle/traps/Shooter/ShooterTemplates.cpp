@@ -29,16 +29,23 @@ engine::Object* Child(engine::Object& parent, const char* name, glm::vec3 localP
     return child;
 }
 
-// The shared trap layout, then the trigger of the sensing zone on its "sensor" child.
+// The shared trap layout, then the trigger of the sensing zone on its "sensor" child: standing on
+// the trap's floor, or, for a kind that hangs from the ceiling, reaching down to the floor below.
 TemplateRegistry::Entry ShooterTrap(const std::string& name, TrapFactory::KindBuilder addKind,
-                                    float zoneWidth) {
+                                    float zoneWidth, bool hangs = false) {
     TemplateRegistry::Entry entry = TrapFactory::Template(name, std::move(addKind));
-    entry.builder = [inner = std::move(entry.builder), zoneWidth](engine::Object& root) {
+    entry.builder = [inner = std::move(entry.builder), zoneWidth, hangs](engine::Object& root) {
         inner(root);
         if (engine::Object* sensor = root.Find("sensor")) {
-            const glm::vec2 size(zoneWidth, ShooterTemplates::kZoneHeight);
-            sensor->AddComponent<engine::BoxCollider>(size, glm::vec2(0.0f, size.y * 0.5f), true);
+            if (hangs) {
+                sensor->AddComponent<engine::BoxCollider>(TrapFactory::HangingZoneSize(zoneWidth),
+                                                          TrapFactory::HangingZoneOffset(), true);
+            } else {
+                const glm::vec2 size(zoneWidth, ShooterTemplates::kZoneHeight);
+                sensor->AddComponent<engine::BoxCollider>(size, glm::vec2(0.0f, size.y * 0.5f), true);
+            }
         }
+        if (hangs) TrapFactory::HangAnchors(root);
     };
     return entry;
 }
@@ -79,7 +86,7 @@ TemplateRegistry::List ShooterTemplates::List() {
                 spider->fireTrf = Child(*head, "muzzle", {0, -0.45f, 0});
                 return spider;
             },
-            kRifleZoneWidth),
+            kRifleZoneWidth, true),
         ShooterTrap(
             "HuntersBow",
             [](engine::Object& root) -> Trap* {

@@ -9,8 +9,9 @@ class ShooterTemplates {
 public:
     static constexpr const char* BulletFolder = "Prefabs/Battle/Bullet/";
 
-    // Widths of the sensing zones (world units, centred on the trap, resting on its floor): twice
-    // the reach of each kind's Range stat.
+    // Widths of the sensing zones (world units, centred on the trap, resting on its floor; the
+    // rifle spider's hangs from the ceiling down to its floor): twice the reach of each kind's
+    // Range stat.
     static constexpr float kRifleZoneWidth = 10.0f;
     static constexpr float kBowZoneWidth = 16.0f;
     static constexpr float kFlowerZoneWidth = 10.0f;

@@ -10,8 +10,11 @@ class Object;
 
 class WallTemplates {
 public:
-    // The wall's zone and the blocking box of a wall, sized to the wall's figure (units).
-    static constexpr float kWallWidth = 1.0f;
+    // The wall's zone and the blocking box of a wall (units). The box is thin: a monster stopped
+    // against it must still have the wall within its attack reach (STAT_Range, measured between
+    // the positions; 0.6 for the shortest-reaching attackers, whose half-width is 0.3), or it can
+    // only turn round at the wall, for good.
+    static constexpr float kWallWidth = 0.3f;
     static constexpr float kWallHeight = 1.6f;
     // The mimic's zone: as wide as its reach on both sides.
     static constexpr float kMimicZoneWidth = 3.0f;

@@ -5,9 +5,11 @@
 
 #include "app/pools/PoolBindings.h"
 #include "app/pools/PoolFactory.h"
+#include "app/visual/BattleArt.h"
 #include "battle/world/BattleLayers.h"
 #include "battle/world/BuildGuide.h"
 #include "battle/world/InGame/Tile.h"
+#include "battle/world/Map/TileLook.h"
 #include "battle/world/TrRoomBoxController.h"
 #include "battle/world/Treasure.h"
 #include "battle/world/TreasureBox.h"
@@ -26,6 +28,25 @@ constexpr float kFloorBelowCentre = -2.0f;
 constexpr float kTileWidth = 2.1f;
 constexpr float kTileHeight = 4.0f;
 constexpr float kTopHolderAboveCentre = 1.6f;
+// The floor slab drawn under each cell, as thick as the slab the bodies stand on.
+constexpr float kStripHeight = 0.5f;
+// Drawing orders on the first layer, where the monsters and traps draw at order 0: in front of
+// the backdrop (-1000), the cells, their slabs, the room, its boxes and the treasures behind them.
+constexpr const char* kLayer = "Default";
+constexpr int kCellOrder = -900;
+constexpr int kStripOrder = -890;
+constexpr int kRoomOrder = -800;
+constexpr int kBoxOrder = -790;
+constexpr int kTreasureOrder = -700;
+
+engine::SpriteRenderer* Drawing(engine::Object& object, const engine::SpritePtr& sprite, glm::vec2 size,
+                                const char* layer, int order) {
+    auto* render = object.AddComponent<engine::SpriteRenderer>();
+    render->SetSprite(sprite);
+    render->SetSize(size);
+    render->SetSorting(layer, order);
+    return render;
+}
 
 engine::Object* Child(engine::Object& parent, const std::string& name, glm::vec3 localPosition) {
     engine::Object* child = engine::Object::Create(name, &parent);
@@ -51,6 +72,15 @@ void BuildTile(engine::Object& root) {
     tile->holderTop = Child(root, InGame::Tile::HOLDER_TOP, glm::vec3(0.0f, kTopHolderAboveCentre, 0.0f));
     engine::Object* guide = Child(root, "buildGuide", glm::vec3(0.0f));
     tile->buildGuide = guide->AddComponent<BuildGuide>();
+    // The look follows the tile's floor and block flags, which are set after the copy is made.
+    auto* look = root.AddComponent<TileLook>();
+    engine::Object* cell = Child(root, "render", glm::vec3(0.0f));
+    look->cell = Drawing(*cell, BattleArt::Sprite(BattleArt::TileName(0)), glm::vec2(kTileWidth, kTileHeight),
+                         kLayer, kCellOrder);
+    engine::Object* strip =
+        Child(root, "floorStrip", glm::vec3(0.0f, kFloorBelowCentre - kStripHeight * 0.5f, 0.0f));
+    look->strip = Drawing(*strip, BattleArt::Sprite("tile_floor_strip"), glm::vec2(kTileWidth, kStripHeight),
+                          kLayer, kStripOrder);
     // What a tap or a dragged card finds: the whole cell, as a trigger so no body collides with it.
     root.SetLayer(BattleLayers::Tile);
     auto* tap = root.AddComponent<engine::BoxCollider>();
@@ -62,6 +92,9 @@ void BuildTreasureRoom(engine::Object& root) {
     auto* room = root.AddComponent<TreasureRoom>();
     // The stage floors each unit by its body's height: inside the room, above the floor it stands on.
     Child(root, "body", glm::vec3(0.0f, 1.0f, 0.0f));
+    // The room stands on the floor of its tile: drawn from the floor up, a little lower than the cell.
+    Drawing(*Child(root, "render", glm::vec3(0.0f, 1.5f, 0.0f)), BattleArt::Sprite("treasure_room"),
+            glm::vec2(1.7f, 3.0f), kLayer, kRoomOrder);
     // The room's trigger: a monster walking the floor enters it.
     auto* trigger = root.AddComponent<engine::BoxCollider>();
     trigger->SetTrigger(true);
@@ -74,7 +107,10 @@ void BuildTreasureRoom(engine::Object& root) {
         const float x = 0.5f * static_cast<float>(i - (MapTemplates::BOX_COUNT - 1) / 2.0f);
         engine::Object* boxObject = Child(*row, "box" + std::to_string(i), glm::vec3(x, 0.0f, 0.0f));
         auto* box = boxObject->AddComponent<TreasureBox>();
-        box->render = boxObject->AddComponent<engine::SpriteRenderer>();
+        box->render = Drawing(*boxObject, BattleArt::Sprite("treasure_box"), glm::vec2(0.4f, 0.34f),
+                              kLayer, kBoxOrder);
+        box->spHas = box->render->GetSprite();
+        box->spLose = box->spHas;  // greyed by the box when lost
         box->fxStolen = Fx(*boxObject, "fxStolen");
         box->fxRetrieveTr = Fx(*boxObject, "fxRetrieveTr");
         boxes->boxes.emplace_back(box);
@@ -91,6 +127,8 @@ void BuildTreasure(engine::Object& root) {
     box->SetSize(glm::vec2(0.5f, 0.5f));
     treasure->controller = root.AddComponent<engine::PlatformerBody>();
     treasure->controller->Settings() = BattleLayers::BodySettings(treasure->controller->Settings());
+    Drawing(*Child(root, "render", glm::vec3(0.0f)), BattleArt::Sprite("treasure"), glm::vec2(0.5f, 0.5f),
+            kLayer, kTreasureOrder);
     treasure->fxCursed = Fx(root, "fxCursed");
     treasure->fxRetrieved = Fx(root, "fxRetrieved");
 }

@@ -301,7 +301,7 @@ void BattleUserSkillMan::DoMergeShot(Trap* trap) {
     }
     const glm::vec3 pos = BodyPosition(trap);
     container->Activate(pos, MergeShotOrbitContainer::Data{pos, count, GetStat(USStat::MergeShotDamage)});
-    trap->onRecycle.Add(engine::Event<>::Listener(container, &MergeShotOrbitContainer::OnTrapRemoved));
+    container->ListenTrap(trap);  // taken off again when the container goes back to its pool
 }
 
 std::optional<std::string> BattleUserSkillMan::DoTransformCard(InGame::Tile* tile) {
