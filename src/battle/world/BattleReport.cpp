@@ -12,12 +12,11 @@ void BattleReport::Begin(const std::string& stageId) {
     report.stageId = stageId;
 }
 
-void BattleReport::End(const std::string& result, int32_t stars, int32_t wavesCleared, int32_t trapsBuilt) {
+void BattleReport::End(const std::string& result, int32_t stars, int32_t wavesCleared) {
     BattleReport& report = Current();
     report.result = result;
     report.stars = stars;
     report.wavesCleared = wavesCleared;
-    report.trapsBuilt = trapsBuilt;
 }
 
 std::function<void()>& BattleReport::OnFinished() {

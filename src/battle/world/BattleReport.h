@@ -22,8 +22,9 @@ public:
     // A stage starts: the counts start over for it.
     static void Begin(const std::string& stageId);
     static void CountManaSpent(float amount) { Current().manaSpent += amount; }
+    static void CountBuild() { ++Current().trapsBuilt; }
     // The stage's outcome, written once its result is decided.
-    static void End(const std::string& result, int32_t stars, int32_t wavesCleared, int32_t trapsBuilt);
+    static void End(const std::string& result, int32_t stars, int32_t wavesCleared);
 
     // Called once a stage has finished and is about to leave its scene (the command line's
     // single-stage run ends there); unset by default.

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "battle/world/BattleReport.h"
 #include "data/tables/Constant.h"
 #include "data/tables/SkillLv.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
@@ -82,6 +83,7 @@ void StageDataContainer::GetMultiply(int32_t multi) {
 
 void StageDataContainer::OnBuildCard(std::string /*card*/) {
     ++buildCardCount;
+    BattleReport::CountBuild();
 }
 
 void StageDataContainer::OnMergeCard(std::string /*card*/) {

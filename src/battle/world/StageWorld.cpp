@@ -188,7 +188,7 @@ engine::Routine StageWorld::EndStageCo() {
     const WaveController* waves = wave.Get();
     // Waves cleared: the wave reached counts only when it was won.
     const int32_t cleared = waves == nullptr ? 0 : curWinState == WinState::Win ? waves->curWave : waves->curWave - 1;
-    BattleReport::End(engine::ToString(curWinState), star, std::max(0, cleared), data.buildCardCount);
+    BattleReport::End(engine::ToString(curWinState), star, std::max(0, cleared));
     LogMan::In().SendStageResult(id, waves != nullptr ? waves->curWave : 0, static_cast<int32_t>(curWinState),
                                  star);
     StopAllTraps();
