@@ -52,7 +52,7 @@ engine::SpritePtr BattleArt::Sprite(std::string_view name) {
     engine::PlaceholderRecipe recipe;
     recipe.shape = engine::PlaceholderShape::Rect;
     recipe.fill = engine::Color::FromRgba8(220, 0, 220);
-    recipe.label = "?";
+    recipe.label = std::string(1, '?');  // a literal assignment trips a false -Wrestrict at -O2
     return engine::Sprite::FromPlaceholder("missing_" + std::string(name), recipe);
 }
 

@@ -30,7 +30,7 @@ engine::SpritePtr ReticleLook() {
     recipe.outline = engine::Color::FromRgba8(230, 40, 40);
     recipe.outlineWidth = 4.0f;
     recipe.shade = false;
-    recipe.label = "+";
+    recipe.label = std::string(1, '+');  // one char; a literal assignment trips a false -Wrestrict at -O2
     recipe.labelColor = engine::Color::FromRgba8(230, 40, 40);
     return engine::Sprite::FromPlaceholder("SniperReticle", recipe);
 }
