@@ -223,8 +223,9 @@ protected:
         EXPECT_EQ(skill, column->skillId) << "the tap chose the column";
         UserSkillMan* perks = UserSkillMan::In();
         const int32_t before = perks != nullptr ? perks->data.GetLv(skill) : 0;
+        const engine::Ref<UI::Pop_SelectSkill> held(popup);  // the closed popup is destroyed
         Tap(*selectAt);
-        EXPECT_FALSE(popup->IsOpened()) << "the select button closed the popup";
+        EXPECT_TRUE(!held || !held->IsOpened()) << "the select button closed the popup";
         ++played.skillPicks;
         played.pickedSkills.push_back(skill);
         if (perks != nullptr && perks->data.GetLv(skill) == before + 1) ++played.pickedLevelsUp;
@@ -237,8 +238,9 @@ protected:
         if (result == nullptr) return false;
         for (const engine::Ref<engine::Button>& button : result->btnCloses)
             if (const std::optional<glm::vec2> at = Clickable(button.Get())) {
+                const engine::Ref<UI::Pop_StageResult> held(result);  // the closed popup is destroyed
                 Tap(*at);
-                return !result->IsOpened();
+                return !held || !held->IsOpened();
             }
         return false;
     }
