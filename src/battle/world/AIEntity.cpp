@@ -1,6 +1,7 @@
 // AIEntity: the monster's decisions in Idle and Move, its cool-down, its treasure and its attacks.
 #include "battle/world/AIEntity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -84,6 +85,23 @@ bool Grounded(const Monster* monster) {
 bool JustGrounded(const Monster* monster) {
     const MonsterBodyController* body = BodyOf(monster);
     return body != nullptr && body->State().justGrounded;
+}
+
+// The activating trap on the monster's floor whose solid box the body is pressed against on the
+// side it faces, or null. A monster whose half-width plus half the box's width exceeds its reach
+// (a boss: 0.9 + 0.15 against 0.9) stops at such a box before the trap's position comes within
+// STAT_Range: the box itself counts as in reach, or the monster could only turn round at that
+// trap, for good.
+Trap* PressedTrap(const Monster* monster) {
+    const MonsterBodyController* body = BodyOf(monster);
+    if (body == nullptr) return nullptr;
+    const engine::PlatformerState& state = body->State();
+    const bool pressed = monster->IsFacingRight() ? state.collidingRight : state.collidingLeft;
+    const engine::Collider* wall = state.wall.Get();
+    engine::Object* wallObject = pressed && wall != nullptr ? wall->Owner() : nullptr;
+    Trap* trap = wallObject != nullptr ? wallObject->GetComponent<Trap>() : nullptr;
+    if (trap == nullptr || !trap->IsActivating() || trap->floor != monster->floor) return nullptr;
+    return trap;
 }
 
 }  // namespace
@@ -266,6 +284,12 @@ bool AIEntity::CheckAttackableTargetInAtkRange() {
         const Tables::Trap::Data* trapRow = trap != nullptr ? trap->data.tblTrap() : nullptr;
         if (trapRow == nullptr) continue;
         if ((static_cast<int32_t>(trapRow->trapLocateKind) & mask) != 0) _targets.push_back(unit);
+    }
+    if (Trap* pressed = PressedTrap(owner);
+        pressed != nullptr && std::find(_targets.begin(), _targets.end(), pressed) == _targets.end()) {
+        const Tables::Trap::Data* trapRow = pressed->data.tblTrap();
+        if (trapRow != nullptr && (static_cast<int32_t>(trapRow->trapLocateKind) & mask) != 0)
+            _targets.push_back(pressed);
     }
     if (_targets.empty()) return false;
     const glm::vec3 me = owner->position();

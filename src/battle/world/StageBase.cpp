@@ -11,6 +11,7 @@
 #include "battle/hud/ManaController.h"
 #include "battle/hud/ManaInfo.h"
 #include "battle/traps/Trap.h"
+#include "battle/world/Fsm/FSM.h"
 #include "battle/world/Map/FloorFinder.h"
 #include "battle/world/Monster.h"
 #include "battle/world/StageMan.h"
@@ -251,7 +252,14 @@ void StageBase::ScreenRemoveUnit(Unit* unit) {
         treasureLost = true;
     }
     if (Status* status = monster->status()) status->isLive = false;
-    monster->ChangeState(Fsm::State::Die, nullptr, true);
+    // Straight into the machine, as a killing hit does: the monster no longer activates, so a
+    // request through it would be dropped and the monster would hang outside the world, never
+    // cleared, and its wave would never end.
+    if (AIEntity* ai = monster->ai.Get(); ai != nullptr && ai->fsm != nullptr) {
+        ai->fsm->Transition(Fsm::State::Die, nullptr, true);
+    } else {
+        LogEx::E(Log::AI, "Monster {0}: no state machine to die in", monster->id);
+    }
     LogEx::W(Log::Stage, "잘못된 Y 좌표에 유닛이 있음 유닛 죽음상태로 변경. {0}", PositionText(monster->position()));
 
     const auto found = std::find_if(screenRemoved_.begin(), screenRemoved_.end(),

@@ -57,12 +57,19 @@ glm::vec3 BodyPosition(const Monster& monster) {
 }
 
 TemplateRegistry::Entry Template(const std::string& name, TrapFactory::KindBuilder addKind, glm::vec2 zone,
-                                 bool withStrikeBox) {
+                                 bool withStrikeBox, bool hangs) {
     TemplateRegistry::Entry entry = TrapFactory::Template(name, std::move(addKind));
-    entry.builder = [layout = std::move(entry.builder), zone, withStrikeBox](engine::Object& root) {
+    entry.builder = [layout = std::move(entry.builder), zone, withStrikeBox, hangs](engine::Object& root) {
         layout(root);
         Trap* trap = root.GetComponent<Trap>();
         if (trap == nullptr) return;
+        if (hangs) {
+            if (TargetChecker* sensor = trap->targetChecker.Get())
+                sensor->Owner()->AddComponent<engine::BoxCollider>(TrapFactory::HangingZoneSize(zone.x),
+                                                                   TrapFactory::HangingZoneOffset(), true);
+            TrapFactory::HangAnchors(root);
+            return;
+        }
         const glm::vec2 standing(0.0f, zone.y * 0.5f);
         if (TargetChecker* sensor = trap->targetChecker.Get())
             sensor->Owner()->AddComponent<engine::BoxCollider>(zone, standing, true);

@@ -38,8 +38,10 @@ glm::vec3 BodyPosition(const Monster& monster);
 
 // A trap template with a sensing zone: a trigger box of `zone` (width, height in units) standing
 // on the trap's foot, on the sensor. withStrikeBox also gives the trap an area burster over a
-// box of the same size (a disabled collider: an area to test, not a zone).
+// box of the same size (a disabled collider: an area to test, not a zone). A kind that `hangs`
+// from its tile's ceiling holder has its zone reach from the holder down to the floor it serves
+// instead (the zone's height is then the hanging height) and its anchors under the holder.
 TemplateRegistry::Entry Template(const std::string& name, TrapFactory::KindBuilder addKind, glm::vec2 zone,
-                                 bool withStrikeBox);
+                                 bool withStrikeBox, bool hangs = false);
 
 }  // namespace BladeHits

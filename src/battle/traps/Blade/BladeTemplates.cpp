@@ -39,8 +39,9 @@ TemplateRegistry::List BladeTemplates::List() {
     return {
         BladeHits::Template("Thorn", Add<Thorn>(), {kThornZoneWidth, kThornZoneHeight}, true),
         BladeHits::Template("BottomBlade", Add<BottomBlade>(), {kBladeZoneWidth, kBladeZoneHeight}, false),
+        // The guillotine hangs from the ceiling: its blade drops onto the floor below the holder.
         BladeHits::Template("Guillotine", Add<Guillotine>(), {kGuillotineZoneWidth, kGuillotineZoneHeight},
-                            false),
+                            false, true),
         std::move(thornWall),
     };
 }

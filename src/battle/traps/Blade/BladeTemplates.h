@@ -7,7 +7,9 @@
 class BladeTemplates {
 public:
     // Sensing zones (width, height in units), standing on the trap's foot: the spikes and the
-    // guillotine cover their own tile, the floor blade sweeps a little past it.
+    // guillotine cover their own tile, the floor blade sweeps a little past it. The guillotine
+    // hangs from the ceiling, so its zone reaches down from its holder to the floor it serves
+    // (TrapFactory::HangingZoneSize); its height here is the one a standing layout would use.
     static constexpr float kThornZoneWidth = 1.0f;
     static constexpr float kThornZoneHeight = 1.0f;
     static constexpr float kBladeZoneWidth = 1.4f;

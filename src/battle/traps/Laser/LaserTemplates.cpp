@@ -14,7 +14,7 @@ TemplateRegistry::List LaserTemplates::List() {
     TemplateRegistry::Entry gun = TrapFactory::Template("LaserGun", [](engine::Object& root) -> Trap* {
         auto* trap = root.AddComponent<LaserGun>();
         engine::Object* head = engine::Object::Create("laserHead", &root);
-        head->Tf().SetLocalPosition(glm::vec3(0.0f, 0.85f, 0.0f));
+        head->Tf().SetLocalPosition(glm::vec3(0.0f, -kHeadDrop, 0.0f));
         trap->headTrf = head;
         // The barrel points along the head's +x, the direction the head turns to.
         engine::Object* fire = engine::Object::Create("fire", head);
@@ -25,8 +25,9 @@ TemplateRegistry::List LaserTemplates::List() {
     gun.builder = [layout = std::move(gun.builder)](engine::Object& root) {
         layout(root);
         if (engine::Object* sensor = root.Find("sensor"))
-            sensor->AddComponent<engine::BoxCollider>(glm::vec2(kZoneWidth, kZoneHeight),
-                                                      glm::vec2(0.0f, kZoneHeight * 0.5f), true);
+            sensor->AddComponent<engine::BoxCollider>(TrapFactory::HangingZoneSize(kZoneWidth),
+                                                      TrapFactory::HangingZoneOffset(), true);
+        TrapFactory::HangAnchors(root);
     };
     return {std::move(gun), SkillFactory::Template("Laser", &Laser::Build)};
 }

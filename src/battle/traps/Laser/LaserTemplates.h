@@ -6,9 +6,11 @@
 
 class LaserTemplates {
 public:
-    // The gun's zone, in units around its foot: two tiles to each side, one floor high.
+    // The gun's zone, in units: two tiles to each side; the gun hangs from its tile's ceiling
+    // holder and its zone reaches down to the floor below (TrapFactory::HangingZoneSize).
     static constexpr float kZoneWidth = 7.2f;
-    static constexpr float kZoneHeight = 1.8f;
+    // The head turns under the holder, the barrel along its +x.
+    static constexpr float kHeadDrop = 0.85f;
 
     // LaserGun and the skill Laser.
     static TemplateRegistry::List List();

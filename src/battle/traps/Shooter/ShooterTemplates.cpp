@@ -14,6 +14,7 @@
 #include "battle/traps/Shooter/RifleSpider.h"
 #include "battle/traps/Shooter/RifleSpiderBullet.h"
 #include "battle/traps/TrapFactory.h"
+#include "battle/world/BattleLayers.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -57,6 +58,20 @@ Kind* AddShot(engine::Object& root) {
     return shot;
 }
 
+// A shot flying straight along its floor: its trigger spans the band of the floor it sweeps. It
+// hits the first unit it touches, so it touches monsters only: the traps it passes (the shooter's
+// neighbours on the floor) are not in its way.
+template <class Kind>
+Kind* AddStraightShot(engine::Object& root) {
+    auto* shot = root.AddComponent<Kind>();
+    shot->layerMask = BattleLayers::MonsterMask();
+    root.AddComponent<engine::BoxCollider>(
+        glm::vec2(ShooterTemplates::kStraightShotWidth,
+                  ShooterTemplates::kStraightBandTop - ShooterTemplates::kStraightBandBottom),
+        glm::vec2(0.0f), true);
+    return shot;
+}
+
 TemplateRegistry::Entry ShotTemplate(const char* name, engine::Templates::Builder builder) {
     return {std::string(ShooterTemplates::BulletFolder) + name, std::move(builder)};
 }
@@ -91,7 +106,7 @@ TemplateRegistry::List ShooterTemplates::List() {
             "HuntersBow",
             [](engine::Object& root) -> Trap* {
                 auto* bow = root.AddComponent<HuntersBow>();
-                bow->trfFire = Child(root, "muzzle", {0.4f, 0.55f, 0});
+                bow->trfFire = Child(root, "muzzle", {0.4f, kStraightMuzzleY, 0});
                 return bow;
             },
             kBowZoneWidth),
@@ -99,7 +114,7 @@ TemplateRegistry::List ShooterTemplates::List() {
             "FlowerSoldier",
             [](engine::Object& root) -> Trap* {
                 auto* soldier = root.AddComponent<FlowerSoldier>();
-                soldier->trfFire = Child(root, "muzzle", {0.35f, 0.6f, 0});
+                soldier->trfFire = Child(root, "muzzle", {0.35f, kStraightMuzzleY, 0});
                 return soldier;
             },
             kFlowerZoneWidth),
@@ -107,12 +122,12 @@ TemplateRegistry::List ShooterTemplates::List() {
         ShotTemplate(
             "HuntersBowBullet",
             [](engine::Object& root) {
-                auto* arrow = AddShot<HuntersBowBullet>(root);
+                auto* arrow = AddStraightShot<HuntersBowBullet>(root);
                 arrow->render = Child(root, "render", {0, 0, 0})->AddComponent<engine::SpriteRenderer>();
                 for (int lv = 1; lv <= kArrowLooks; ++lv)
                     arrow->spGrades.push_back(ArrowLook(lv));
                 arrow->render->SetSprite(arrow->spGrades.front());
             }),
-        ShotTemplate("FlowerSoldierBullet", [](engine::Object& root) { AddShot<Bullet>(root); }),
+        ShotTemplate("FlowerSoldierBullet", [](engine::Object& root) { AddStraightShot<Bullet>(root); }),
     };
 }

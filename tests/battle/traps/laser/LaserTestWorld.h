@@ -10,6 +10,7 @@
 #include "app/TemplateRegistry.h"
 #include "battle/traps/Laser/Laser.h"
 #include "battle/traps/Laser/LaserGun.h"
+#include "battle/traps/TrapFactory.h"
 #include "battle/traps/Laser/LaserTemplates.h"
 #include "battle/traps/area/AreaTestWorld.h"
 #include "battle/world/Logic_Stage.h"
@@ -51,10 +52,13 @@ protected:
         Logic_Stage::In()->Init(stage);
     }
 
-    // A laser gun at (x, 0) on floor 1 (facing right) at the merge level, on the stage.
+    // A laser gun on floor 1 (facing right) at the merge level, on the stage: hanging from the
+    // ceiling holder over x, above the floor (y 0) its monsters stand on.
     LaserGun* Gun(float x = 0.0f, int32_t mgLv = 1) {
         auto* gun = Place<LaserGun>("LaserGun", kLaserId, kLaserCard, x, 1, mgLv);
-        if (gun != nullptr) stage->GenerateUnit(gun);
+        if (gun == nullptr) return nullptr;
+        gun->Owner()->Tf().SetPosition(glm::vec3(x, TrapFactory::kHangHeight, 0.0f));
+        stage->GenerateUnit(gun);
         return gun;
     }
     // Steps until the gun's beam runs; false when it does not within four seconds.

@@ -1,5 +1,6 @@
-// The flower soldier's burst (its length by bulletOpt1, at least one shot) and every shooting trap
-// staying still once the stage's end has stopped it mid-attack.
+// The flower soldier's burst (its length by bulletOpt1, at least one shot), the straight shooters
+// reaching walkers and cruising flyers alike, and every shooting trap staying still once the
+// stage's end has stopped it mid-attack.
 #include "battle/traps/Shooter/FlowerSoldier.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "battle/traps/Shooter/HuntersBow.h"
 #include "battle/traps/Shooter/RifleSpider.h"
 #include "battle/traps/shooter/ShooterTestWorld.h"
+#include "data/tables/GameConfig.h"
 
 namespace {
 
@@ -55,6 +57,78 @@ TEST_F(FlowerSoldierTest, NothingFiresWithoutAMonsterOnTheFacingSide) {
     EXPECT_EQ(soldier->ai->curState, State::idle);
     EXPECT_TRUE(behind->taken.empty());
     EXPECT_TRUE(Flying().empty());
+}
+
+// Both kinds target walkers and flyers (their rows' targetableLocate): a monster of either kind
+// in front of them is sensed and hit, a flyer anywhere in its cruising band over the floor; a
+// walker of the floor above (4 units up, over the slab) is neither.
+TEST_F(FlowerSoldierTest, AStraightShooterHitsWalkersAndFlyersOfItsFloorOnly) {
+    struct Shooter {
+        const char* prefab;
+        const char* cardId;
+        const char* trapId;
+    };
+    struct Target {
+        const char* what;
+        const char* row;
+        float height;  // of the feet over the shooter's floor
+        bool hit;
+    };
+    const GameConfig& config = GameConfig::InOrDefault();
+    const std::vector<Target> targets = {{"walker", "m101", 0.0f, true},
+                                         {"low flyer", "m103", config.airMinHeight, true},
+                                         {"high flyer", "m103", config.airtMaxHeight, true},
+                                         {"walker above", "m101", 4.0f, false}};
+    float x = 0.0f;
+    for (const Shooter& s : {Shooter{"FlowerSoldier", shootertest::kFlowerCard, shootertest::kFlowerId},
+                             Shooter{"HuntersBow", shootertest::kBowCard, shootertest::kBowId}}) {
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(s.prefab) + " at a " + t.what);
+            x += 40.0f;
+            Trap* trap = Place<Trap>(s.prefab, s.cardId, s.trapId, x);
+            ASSERT_NE(trap, nullptr);
+            ASSERT_TRUE(trap->isFacingRight);
+            shootertest::ShotMonster* monster = MakeMonster(x + 2.0f);
+            monster->id = t.row;
+            monster->Owner()->Tf().SetPosition(glm::vec3(x + 2.0f, t.height, 0.0f));
+            harness.StepSeconds(3.0);  // a full charge (1.25 s) and the burst's flight
+            const std::vector<engine::Ref<Monster>>& sensed = trap->targetChecker->targets;
+            EXPECT_EQ(sensed.size() == 1 && sensed.front().Get() == monster, t.hit);
+            EXPECT_EQ(!monster->taken.empty(), t.hit);
+            trap->Recycle();
+            monster->Owner()->SetActive(false);
+            harness.StepFrames(1);
+        }
+    }
+}
+
+// A straight shot hits the first unit it touches: the traps standing in its way (here another
+// shooter of the same floor) are passed through, never hit, and the monster behind them is.
+TEST_F(FlowerSoldierTest, AStraightShotPassesTheTrapsInItsWay) {
+    struct Shooter {
+        const char* prefab;
+        const char* cardId;
+        const char* trapId;
+    };
+    float x = 0.0f;
+    for (const Shooter& s : {Shooter{"FlowerSoldier", shootertest::kFlowerCard, shootertest::kFlowerId},
+                             Shooter{"HuntersBow", shootertest::kBowCard, shootertest::kBowId}}) {
+        SCOPED_TRACE(s.prefab);
+        x += 40.0f;
+        Trap* shooter = Place<Trap>(s.prefab, s.cardId, s.trapId, x);
+        Trap* inTheWay = Place<Trap>(s.prefab, s.cardId, s.trapId, x - 1.0f);  // fires at it too
+        ASSERT_NE(shooter, nullptr);
+        ASSERT_NE(inTheWay, nullptr);
+        shootertest::ShotMonster* monster = MakeMonster(x + 3.0f);
+        harness.StepSeconds(3.0);
+        EXPECT_FALSE(monster->taken.empty());
+        EXPECT_FLOAT_EQ(shooter->data.HpRatio(), 1.0f);
+        EXPECT_FLOAT_EQ(inTheWay->data.HpRatio(), 1.0f);
+        shooter->Recycle();
+        inTheWay->Recycle();
+        monster->Owner()->SetActive(false);
+        harness.StepFrames(1);
+    }
 }
 
 TEST_F(FlowerSoldierTest, EveryShooterStoppedByTheStageEndStaysStillWhileItsAttackPlaysOut) {

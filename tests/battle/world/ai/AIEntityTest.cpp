@@ -1,5 +1,6 @@
 // The monster's behaviour on the four-floor layout: the attack cool-down, the attack on a wall
-// trap, the wall a monster without attacks walks into, a walker in the air, and the way
+// trap (also one a wide monster is stopped by before it is in reach), the wall a monster without
+// attacks walks into, a walker in the air, and the way
 // directions by floor parity, and the actives tried in each step.
 #include <memory>
 #include <string>
@@ -60,6 +61,37 @@ TEST_F(AIEntityTest, WallTrapIsAttackedWithoutTheRollAndWaitedForInIdle) {
     ai->fsm->Transition(State::Move, nullptr, true);
     EXPECT_TRUE(ai->CheckAttackRoutine());
     EXPECT_TRUE(ai->IsCurrentState(State::Idle));
+}
+
+TEST_F(AIEntityTest, WideMonsterStoppedByAWallTrapBeyondItsReachAttacksItAndNeverTurns) {
+    // A boss-sized body (half-width 0.9) with a reach of 0.9: pressed against the wall's box, the
+    // wall's position is 0.9 + 0.25 away, outside the reach.
+    Rig rig = movementtest::MakeRig("boss", {0.0f, movementtest::FloorY(1)});
+    rig.monster->floor = 1;
+    rig.object->GetComponent<engine::BoxCollider>()->SetSize(glm::vec2(1.8f, 3.0f));
+    rig.object->GetComponent<engine::BoxCollider>()->SetOffset(glm::vec2(0.0f, 1.5f));
+    harness.StepFrames(2);
+    ASSERT_TRUE(rig.body->State().grounded);
+    BehaviourAI* ai = Behaviour(rig, "m121");
+    rig.battle->stats->stats.Set(STAT::Range, 0.9f);
+    rig.movement->SetDir(-1);  // the way down on an odd floor
+    WallTrap* wall = Trap("t006", 1, -3.0f, true);
+    ai->fsm->Transition(State::Move, nullptr, true);
+
+    bool turned = false;
+    harness.StepUntil(600, [&] {
+        turned = turned || rig.monster->IsFacingRight();
+        return ai->IsCurrentState(State::Attack) || turned;
+    });
+    EXPECT_FALSE(turned) << "the boss turned round at a wall trap it attacks";
+    ASSERT_TRUE(ai->IsCurrentState(State::Attack)) << "the boss never attacked the wall it stands against";
+    EXPECT_EQ(ai->GetTarget(), wall);
+    EXPECT_GT(rig.Position().x - (-3.0f), 0.9f) << "the fixture must hold the wall beyond the reach";
+    // While the cool-down runs it waits at the wall, facing it.
+    ai->fsm->Transition(State::Move, nullptr, true);
+    harness.StepFrames(30);
+    EXPECT_TRUE(ai->IsCurrentState(State::Idle));
+    EXPECT_FALSE(rig.monster->IsFacingRight());
 }
 
 TEST_F(AIEntityTest, NoneAttributeDamagesAWallTrapItWalksIntoAndTurns) {

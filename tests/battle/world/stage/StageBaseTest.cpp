@@ -10,6 +10,7 @@
 
 #include "app/OutPoolMan.h"
 #include "data/rules/UserMan.h"
+#include "data/tables/TableMan.h"
 #include "battle/world/stage/StageTestWorld.h"
 
 namespace {
@@ -101,20 +102,31 @@ TEST_F(StageBaseTest, ANonMonsterOutsideEveryFloorIsLoggedAndKeepsRunning) {
 }
 
 TEST_F(StageBaseTest, AMonsterOutsideEveryFloorDiesOnceAndItsClearLetsTheStageCheck) {
+    // The Die state reads the monster's design row.
+    struct Tables_ {
+        Tables_() {
+            Tables::TableMan::UnloadAll();
+            Tables::TableMan::Load(Tables::RefKind::Client, false);
+        }
+        ~Tables_() { Tables::TableMan::UnloadAll(); }
+    } tables;
     TestMonster* monster = RegisterMonster(25.0f);  // above the top of the world
+    monster->testAI()->Init(monster);               // the real state machine, with its Die state
     stage->state = StageBase::State::Play;
     stage->DoUpdate();
     stage->DoUpdate();
 
+    // No longer activating, it is still moved into Die: through the machine, not by a request,
+    // which an inactive monster ignores (it would hang outside the world and its wave never end).
     EXPECT_FALSE(monster->status()->isLive);
-    EXPECT_EQ(monster->states, std::vector<Fsm::State>{Fsm::State::Die});
-    EXPECT_EQ(monster->forced, std::vector<bool>{true});
+    EXPECT_TRUE(monster->testAI()->IsCurrentState(Fsm::State::Die));
+    EXPECT_TRUE(monster->status()->isDying);
     EXPECT_EQ(monster->processed, 1);  // it still took the step of the frame it was seen in
     EXPECT_TRUE(Logged("잘못된 Y 좌표에 유닛이 있음 유닛 죽음상태로 변경. (0.00, 25.00, 0.00)"));
 
-    // Its death plays out: the clear recycles it and hands it to the stage's checks.
-    monster->status()->isDying = true;
-    manager->OnMonsterDieClear(monster);
+    // Its death plays out (with nothing drawn, within the Die state's bound): the clear recycles
+    // it and hands it to the stage's checks.
+    harness.StepUntil(600, [&] { return monster->recycled > 0; });
     EXPECT_EQ(monster->recycled, 1);
     EXPECT_TRUE(stage->units.empty());
     ASSERT_EQ(stage->screenRemovedClears.size(), 1u);
