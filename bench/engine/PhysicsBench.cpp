@@ -1,8 +1,12 @@
-// Physics step cost on the battle's four-floor scene: 300 walking bodies and 100 trigger zones.
+// Physics step cost on the battle's four-floor scene: 300 walking bodies and 100 trigger zones;
+// and the trigger work of a full battle: 500 projectiles among 200 units, some of them recycled
+// every frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "../../tests/engine/physics/BattleGeometry.h"
 #include "engine/base/Log.h"
@@ -96,5 +100,65 @@ void BM_PhysicsSceneFrame(benchmark::State& state) {
         scene.runtime->Step();
 }
 BENCHMARK(BM_PhysicsSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Triggers at the battle's full load: 200 units, 24 trap zones and 500 flying projectiles that
+// cross the scene; each frame 20 projectiles hit (back to the pool), 20 come out and 5 units die
+// and are replaced.
+void BM_PhysicsTriggerCrowd(benchmark::State& state) {
+    BenchScene scene(0, 0);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto anywhere = [&] {
+        const int floor = static_cast<int>(unit(random) * kFloors) % kFloors;
+        return glm::vec2(kLeftEdge + unit(random) * (kRightEdge - kLeftEdge), FloorY(floor) + 0.3f + unit(random));
+    };
+    for (int i = 0; i < 24; ++i) {
+        engine::Object* zone =
+            MakeBox("Trap" + std::to_string(i), nullptr, anywhere(), {2.0f, 1.5f}, kZoneLayer, true);
+        zone->AddComponent<Counter>()->count = &scene.callbacks;
+    }
+    std::vector<engine::Object*> units;
+    auto addUnit = [&] {
+        engine::Object* body = MakeBox("Unit", nullptr, anywhere(), {0.5f, 0.8f}, kMonsterLayer);
+        body->AddComponent<Counter>()->count = &scene.callbacks;
+        return body;
+    };
+    for (int i = 0; i < 200; ++i)
+        units.push_back(addUnit());
+    std::vector<engine::Object*> shots;
+    std::vector<glm::vec2> speeds;
+    for (int i = 0; i < 500; ++i) {
+        engine::Object* shot = MakeBox("Shot", nullptr, anywhere(), {0.2f, 0.2f}, kZoneLayer, true);
+        shot->AddComponent<Counter>()->count = &scene.callbacks;
+        shots.push_back(shot);
+        speeds.push_back(glm::vec2(unit(random) < 0.5f ? -0.1f : 0.1f, 0.0f));
+    }
+    scene.runtime->Step();
+    size_t next = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < shots.size(); ++i) {
+            glm::vec3 at = shots[i]->Tf().Position() + glm::vec3(speeds[i], 0.0f);
+            if (at.x < kLeftEdge || at.x > kRightEdge) at = glm::vec3(anywhere(), 0.0f);
+            shots[i]->Tf().SetPosition(at);
+        }
+        for (int k = 0; k < 20; ++k) {
+            engine::Object* shot = shots[(next + static_cast<size_t>(k) * 25) % shots.size()];
+            shot->SetActive(false);
+            shot->Tf().SetPosition(glm::vec3(anywhere(), 0.0f));
+            shot->SetActive(true);
+        }
+        for (int k = 0; k < 5; ++k) {
+            engine::Object*& victim = units[(next * 5 + static_cast<size_t>(k) * 40) % units.size()];
+            engine::Object::Destroy(victim);
+            victim = addUnit();
+        }
+        ++next;
+        scene.runtime->Step();
+    }
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+    state.counters["colliders"] = static_cast<double>(world.ColliderCount());
+    state.counters["overlaps"] = static_cast<double>(world.TriggerPairCount());
+}
+BENCHMARK(BM_PhysicsTriggerCrowd)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

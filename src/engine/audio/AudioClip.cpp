@@ -40,7 +40,29 @@ uint64_t ReadLe(const unsigned char* bytes, int count) {
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, bool madeToLoop)
     : name_(std::move(name)), samples_(std::move(samples)), madeToLoop_(madeToLoop) {
     if (samples_.size() % kChannels != 0) samples_.pop_back();
-    length_ = static_cast<double>(FrameCount()) / kSampleRate;
+    frames_ = samples_.size() / kChannels;
+    length_ = static_cast<double>(frames_) / kSampleRate;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, size_t frames, bool madeToLoop,
+                                               std::function<std::vector<int16_t>()> make) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->make_ = std::move(make);
+    clip->frames_ = frames;
+    clip->length_ = static_cast<double>(frames) / kSampleRate;
+    clip->madeToLoop_ = madeToLoop;
+    return clip;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (make_) {
+        auto make = std::move(make_);
+        make_ = nullptr;
+        samples_ = make();
+        samples_.resize(frames_ * kChannels);
+    }
+    return samples_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Encoded(std::string name, std::string bytes, double lengthSeconds) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ public:
     AudioClip(std::string name, std::vector<int16_t> samples, bool madeToLoop = false);
     // An encoded clip: the backend decodes the bytes; the length comes from the file's header.
     static std::shared_ptr<AudioClip> Encoded(std::string name, std::string bytes, double lengthSeconds);
+    // A clip of a known number of frames whose samples are made on their first read: a recipe is
+    // mixed only once something plays it or looks at it (a headless run never does). The maker
+    // must give exactly frames * kChannels samples, the same on every call.
+    static std::shared_ptr<AudioClip> Deferred(std::string name, size_t frames, bool madeToLoop,
+                                               std::function<std::vector<int16_t>()> make);
 
     // Loads a clip by resource path under the asset root ("Sound/Sfx/Click"): a recipe
     // "<path>.json" (rendered by AudioSynth), else "<path>.wav", else "<path>.ogg"; a path with
@@ -33,8 +39,8 @@ public:
 
     const std::string& Name() const { return name_; }
     double Length() const { return length_; }
-    size_t FrameCount() const { return samples_.size() / kChannels; }
-    const std::vector<int16_t>& Samples() const { return samples_; }
+    size_t FrameCount() const { return frames_; }
+    const std::vector<int16_t>& Samples() const;
     bool IsEncoded() const { return !encoded_.empty(); }
     const std::string& EncodedBytes() const { return encoded_; }
     // A recipe marked it as made to loop (music).
@@ -44,7 +50,9 @@ private:
     AudioClip() = default;
 
     std::string name_;
-    std::vector<int16_t> samples_;
+    mutable std::vector<int16_t> samples_;
+    mutable std::function<std::vector<int16_t>()> make_;  // set until the samples are made
+    size_t frames_ = 0;
     std::string encoded_;
     double length_ = 0;
     bool madeToLoop_ = false;

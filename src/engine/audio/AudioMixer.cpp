@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
@@ -213,8 +215,14 @@ float AudioMixer::VolumeDb(size_t group) const {
 }
 
 float AudioMixer::EffectiveGain(size_t group) const {
+    if (kept_.size() != groups_.size()) kept_.assign(groups_.size(), KeptGain{});
     float gain = 1.0f;
-    for (const AudioMixerGroup* at = groups_[group].get(); at; at = at->parent_) gain *= DbToGain(VolumeDb(at->index_));
+    for (const AudioMixerGroup* at = groups_[group].get(); at; at = at->parent_) {
+        KeptGain& kept = kept_[at->index_];
+        const float db = VolumeDb(at->index_);
+        if (!kept.known || std::bit_cast<uint32_t>(db) != std::bit_cast<uint32_t>(kept.db)) kept = {true, db, DbToGain(db)};
+        gain *= kept.gain;
+    }
     if (output_) gain *= output_->EffectiveGain();
     return gain;
 }

@@ -87,6 +87,13 @@ private:
     std::vector<float> snapshotDb_;   // the volume each group has now from snapshots
     std::vector<float> fromDb_;
     std::vector<float> toDb_;
+    // Each group's last volume and its gain: volumes rarely move, and every voice asks each frame.
+    struct KeptGain {
+        bool known = false;
+        float db = 0;
+        float gain = 0;
+    };
+    mutable std::vector<KeptGain> kept_;
     double transitionLength_ = 0;     // seconds
     double transitionLeft_ = 0;
     std::map<std::string, std::vector<float>, std::less<>> snapshots_;

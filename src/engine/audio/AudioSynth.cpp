@@ -1,4 +1,5 @@
-// Recipe checking and rendering: oscillators with envelopes and sweeps, mixed in double precision.
+// Recipe checking and rendering: oscillators with envelopes and sweeps, mixed in double precision
+// when the clip's samples are first read.
 #include "engine/audio/AudioSynth.h"
 
 #include <algorithm>
@@ -106,19 +107,27 @@ struct Noise {
     }
 };
 
-double Envelope(const Voice& voice, double duration, double t) {
-    double attack = voice.attack, decay = voice.decay, release = voice.release;
-    const double stages = attack + decay + release;
-    if (stages > duration && stages > 0) {
-        const double shrink = duration / stages;
-        attack *= shrink, decay *= shrink, release *= shrink;
+// The envelope stages of one placed voice, shrunk to fit its duration once for all its samples.
+struct Envelope {
+    double attack, decay, release, sustain, duration;
+
+    Envelope(const Voice& voice, double length)
+        : attack(voice.attack), decay(voice.decay), release(voice.release), sustain(voice.sustain), duration(length) {
+        const double stages = attack + decay + release;
+        if (stages > duration && stages > 0) {
+            const double shrink = duration / stages;
+            attack *= shrink, decay *= shrink, release *= shrink;
+        }
     }
-    if (t < attack) return t / attack;
-    if (t < attack + decay) return 1.0 - (1.0 - voice.sustain) * (t - attack) / decay;
-    const double releaseStart = duration - release;
-    if (t >= releaseStart) return release > 0 ? voice.sustain * std::max(0.0, (duration - t) / release) : 0.0;
-    return voice.sustain;
-}
+
+    double At(double t) const {
+        if (t < attack) return t / attack;
+        if (t < attack + decay) return 1.0 - (1.0 - sustain) * (t - attack) / decay;
+        const double releaseStart = duration - release;
+        if (t >= releaseStart) return release > 0 ? sustain * std::max(0.0, (duration - t) / release) : 0.0;
+        return sustain;
+    }
+};
 
 void RenderVoice(const Voice& voice, double start, double duration, uint32_t seed, std::vector<double>& mix) {
     const size_t frames = mix.size() / 2;
@@ -130,13 +139,17 @@ void RenderVoice(const Voice& voice, double start, double duration, uint32_t see
     const double right = std::sin(angle) * std::sqrt(2.0) * voice.gain;
     const double f0 = voice.frequency;
     const double f1 = voice.frequencyEnd.value_or(f0);
+    // A steady pitch needs no power per sample: f0 * (f1 / f0)^p is f0 itself when f1 == f0.
+    const bool sweeps = f1 != f0;
+    const Envelope envelope(voice, duration);
     Noise noise(seed);
     double held = noise.Next();
     double phase = 0;
     for (size_t i = 0; i < count && first + i < frames; ++i) {
         const double t = static_cast<double>(i) / AudioClip::kSampleRate;
         const double progress = duration > 0 ? t / duration : 0;
-        const double frequency = (f0 > 0 && f1 > 0) ? f0 * std::pow(f1 / f0, progress) : f0 + (f1 - f0) * progress;
+        double frequency = f0;
+        if (sweeps) frequency = (f0 > 0 && f1 > 0) ? f0 * std::pow(f1 / f0, progress) : f0 + (f1 - f0) * progress;
         double sample = 0;
         switch (voice.wave) {
             case Wave::Sine: sample = std::sin(2 * kPi * phase); break;
@@ -156,7 +169,7 @@ void RenderVoice(const Voice& voice, double start, double duration, uint32_t see
             phase -= std::floor(phase);
             if (voice.wave == Wave::Noise) held = noise.Next();
         }
-        const double level = sample * Envelope(voice, duration, t);
+        const double level = sample * envelope.At(t);
         mix[2 * (first + i)] += level * left;
         mix[2 * (first + i) + 1] += level * right;
     }
@@ -244,18 +257,22 @@ std::shared_ptr<AudioClip> AudioSynth::Render(const nlohmann::ordered_json& reci
         const double length = Number(recipe, "length", end, 0.001, kMaxLength, "recipe");
 
         const auto frames = static_cast<size_t>(std::llround(length * AudioClip::kSampleRate));
-        std::vector<double> mix(frames * 2, 0.0);
-        for (size_t i = 0; i < placed.size(); ++i) {
-            const Placed& p = placed[i];
-            const double duration = p.open ? std::max(0.0, length - p.start) : p.duration;
-            RenderVoice(p.voice, p.start, duration, seed + static_cast<uint32_t>(i) * 7919u, mix);
-        }
-        std::vector<int16_t> samples(mix.size());
-        for (size_t i = 0; i < mix.size(); ++i) {
-            const double value = std::clamp(mix[i] * gain, -1.0, 1.0);
-            samples[i] = static_cast<int16_t>(std::lround(value * 32767.0));
-        }
-        return std::make_shared<AudioClip>(std::move(name), std::move(samples), loop);
+        // The mix is made when the samples are first read; the checked voices are kept for it.
+        auto mixDown = [placed = std::move(placed), length, gain, seed, frames] {
+            std::vector<double> mix(frames * 2, 0.0);
+            for (size_t i = 0; i < placed.size(); ++i) {
+                const Placed& p = placed[i];
+                const double duration = p.open ? std::max(0.0, length - p.start) : p.duration;
+                RenderVoice(p.voice, p.start, duration, seed + static_cast<uint32_t>(i) * 7919u, mix);
+            }
+            std::vector<int16_t> samples(mix.size());
+            for (size_t i = 0; i < mix.size(); ++i) {
+                const double value = std::clamp(mix[i] * gain, -1.0, 1.0);
+                samples[i] = static_cast<int16_t>(std::lround(value * 32767.0));
+            }
+            return samples;
+        };
+        return AudioClip::Deferred(std::move(name), frames, loop, std::move(mixDown));
     } catch (const RecipeError& e) {
         if (error) *error = e.what();
     } catch (const std::exception& e) {

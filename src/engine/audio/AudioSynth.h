@@ -40,7 +40,9 @@ class AudioSynth {
 public:
     static constexpr double kMaxLength = 180.0;  // seconds
 
-    // The rendered clip, or null with the reason in error (a recipe with any bad member is refused whole).
+    // The clip, or null with the reason in error (a recipe with any bad member is refused whole).
+    // The recipe is checked and the clip's length known at once; the mix is made on the first read
+    // of its samples.
     static std::shared_ptr<AudioClip> Render(const nlohmann::ordered_json& recipe, std::string name,
                                              std::string* error);
 };

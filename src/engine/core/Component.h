@@ -22,6 +22,12 @@ namespace detail {
 class World;
 class Scheduler;
 struct RoutineState;
+
+// The per-frame hooks a component's class overrides; the runtime calls no others.
+struct FrameHooks {
+    bool update = true;
+    bool lateUpdate = true;
+};
 }  // namespace detail
 
 class Component : public Lifetime {
@@ -85,7 +91,10 @@ private:
     Object* owner_ = nullptr;
     const std::string* typeName_ = nullptr;
     Cloner cloner_ = nullptr;
-    size_t sequence_ = 0;  // place in the runtime's update list (creation order)
+    size_t sequence_ = 0;  // place in the runtime's component list (creation order)
+    size_t updateSlot_ = 0;      // places in the runtime's OnUpdate and OnLateUpdate lists
+    size_t lateUpdateSlot_ = 0;
+    detail::FrameHooks hooks_;
     bool enabled_ = true;
     bool created_ = false;     // OnCreate has run
     bool live_ = false;        // OnEnable has run and OnDisable not yet

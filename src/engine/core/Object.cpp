@@ -166,11 +166,12 @@ Object* Object::FindDeep(std::string_view name) {
 }
 
 void Object::AttachComponent(std::unique_ptr<Component> component, const std::string& typeName,
-                             Component::Cloner cloner) {
+                             Component::Cloner cloner, detail::FrameHooks hooks) {
     Component& added = *component;
     added.owner_ = this;
     added.typeName_ = &typeName;
     added.cloner_ = cloner;
+    added.hooks_ = hooks;
     if (destroyed_) {
         // Added to an object that is already going away: it goes with it, no hooks.
         added.destroyed_ = true;

@@ -8,6 +8,7 @@
 // object's own components stay reachable from its own teardown hooks.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
@@ -119,9 +121,13 @@ private:
 
     size_t SiblingCount() const;
     void AttachComponent(std::unique_ptr<Component> component, const std::string& typeName,
-                         Component::Cloner cloner);
+                         Component::Cloner cloner, detail::FrameHooks hooks);
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const;
+    T* FirstComponent(detail::CastCache& cache) const;
+    template <class T>
+    T* FirstInChildren(detail::CastCache& cache, bool includeInactive) const;
+    template <class T>
+    void CollectInChildren(detail::CastCache& cache, std::vector<T*>& out, bool includeInactive, bool first) const;
     bool FoundInLookup(bool includeInactive) const { return !destroyed_ && (includeInactive || ActiveInHierarchy()); }
 
     std::string name_;
@@ -148,6 +154,22 @@ Component* CloneComponent(const Component& source) {
         return nullptr;
     }
 }
+
+// True when T takes the hook as Component declares it: no class between them overrides it. An
+// override the look-up cannot see (private, overloaded, from a second base) reads as an override.
+template <class T>
+concept InheritsComponentUpdate = requires {
+    { &T::OnUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsComponentLateUpdate = requires {
+    { &T::OnLateUpdate } -> std::same_as<void (Component::*)()>;
+};
+
+template <class T>
+constexpr FrameHooks HooksOf() {
+    return FrameHooks{!InheritsComponentUpdate<T>, !InheritsComponentLateUpdate<T>};
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -155,25 +177,33 @@ T* Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs T derived from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    AttachComponent(std::move(component), engine::TypeName<T>(), &detail::CloneComponent<T>);
+    AttachComponent(std::move(component), engine::TypeName<T>(), &detail::CloneComponent<T>, detail::HooksOf<T>());
     return raw;
 }
 
 template <class T>
-T* Object::GetComponent() const {
+T* Object::FirstComponent(detail::CastCache& cache) const {
     for (const auto& component : components_) {
         if (component->destroyedAlone_) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = detail::CastComponent<T>(cache, component.get())) return match;
     }
     return nullptr;
 }
 
 template <class T>
+T* Object::GetComponent() const {
+    if (components_.empty()) return nullptr;
+    return FirstComponent<T>(detail::CastCache::Local());
+}
+
+template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
+    if (components_.empty()) return out;
+    detail::CastCache& cache = detail::CastCache::Local();
     for (const auto& component : components_) {
         if (component->destroyedAlone_) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        if (T* match = detail::CastComponent<T>(cache, component.get())) out.push_back(match);
     }
     return out;
 }
@@ -186,49 +216,57 @@ T* Object::GetOrAddComponent() {
 
 template <class T>
 T* Object::GetComponentInParent(bool includeInactive) const {
+    detail::CastCache& cache = detail::CastCache::Local();
     for (const Object* object = this; object; object = object->parent_) {
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        if (T* match = object->GetComponent<T>()) return match;
+        if (T* match = object->FirstComponent<T>(cache)) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Object::FirstInChildren(detail::CastCache& cache, bool includeInactive) const {
+    if (includeInactive || ActiveInHierarchy()) {
+        if (T* match = FirstComponent<T>(cache)) return match;
+    }
+    for (const Object* child : children_) {
+        if (!child->FoundInLookup(includeInactive)) continue;
+        if (T* match = child->FirstInChildren<T>(cache, includeInactive)) return match;
     }
     return nullptr;
 }
 
 template <class T>
 T* Object::GetComponentInChildren(bool includeInactive) const {
-    if (includeInactive || ActiveInHierarchy()) {
-        if (T* match = GetComponent<T>()) return match;
-    }
-    for (const Object* child : children_) {
-        if (!child->FoundInLookup(includeInactive)) continue;
-        if (T* match = child->GetComponentInChildren<T>(includeInactive)) return match;
-    }
-    return nullptr;
+    return FirstInChildren<T>(detail::CastCache::Local(), includeInactive);
 }
 
 template <class T>
-void Object::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const {
+void Object::CollectInChildren(detail::CastCache& cache, std::vector<T*>& out, bool includeInactive,
+                               bool first) const {
     if (!first && !FoundInLookup(includeInactive)) return;
     if (includeInactive || ActiveInHierarchy()) {
         for (const auto& component : components_) {
             if (component->destroyedAlone_) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+            if (T* match = detail::CastComponent<T>(cache, component.get())) out.push_back(match);
         }
     }
-    for (const Object* child : children_) child->CollectInChildren(out, includeInactive, false);
+    for (const Object* child : children_) child->CollectInChildren(cache, out, includeInactive, false);
 }
 
 template <class T>
 std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive, true);
+    CollectInChildren(detail::CastCache::Local(), out, includeInactive, true);
     return out;
 }
 
 template <class T>
 T* Object::FindFirstOfType() {
+    detail::CastCache& cache = detail::CastCache::Local();
     for (Component* component : detail::World::Get().Components()) {
         if (!component || component->IsDestroyed() || !component->Owner()->ActiveInHierarchy()) continue;
-        if (auto* match = dynamic_cast<T*>(component)) return match;
+        if (T* match = detail::CastComponent<T>(cache, component)) return match;
     }
     return nullptr;
 }
@@ -236,10 +274,11 @@ T* Object::FindFirstOfType() {
 template <class T>
 std::vector<T*> Object::FindAllOfType(bool includeInactive) {
     std::vector<T*> out;
+    detail::CastCache& cache = detail::CastCache::Local();
     for (Component* component : detail::World::Get().Components()) {
         if (!component || component->IsDestroyed()) continue;
         if (!includeInactive && !component->Owner()->ActiveInHierarchy()) continue;
-        if (auto* match = dynamic_cast<T*>(component)) out.push_back(match);
+        if (T* match = detail::CastComponent<T>(cache, component)) out.push_back(match);
     }
     return out;
 }

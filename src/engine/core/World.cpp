@@ -61,6 +61,14 @@ void World::OnComponentAdded(Component& component) {
     if (component.owner_->prototype_) return;
     component.sequence_ = components_.size();
     components_.push_back(&component);
+    if (component.hooks_.update) {
+        component.updateSlot_ = updaters_.items.size();
+        updaters_.items.push_back(&component);
+    }
+    if (component.hooks_.lateUpdate) {
+        component.lateUpdateSlot_ = lateUpdaters_.items.size();
+        lateUpdaters_.items.push_back(&component);
+    }
     Object& object = *component.owner_;
     if (object.building_) return;
     // On an inactive object the hooks wait for its first activation.
@@ -280,12 +288,7 @@ void World::Free(Object* object) {
         Free(child);
     }
     object->children_.clear();
-    for (auto& component : object->components_) {
-        if (component->sequence_ < components_.size() && components_[component->sequence_] == component.get()) {
-            components_[component->sequence_] = nullptr;
-            ++freedComponents_;
-        }
-    }
+    for (auto& component : object->components_) Unlist(*component);
     --objectCount_;
     delete object;
 }
@@ -304,10 +307,7 @@ void World::FreeDestroyed() {
                 component->destroyHookRan_ = true;
                 Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
             }
-            if (component->sequence_ < components_.size() && components_[component->sequence_] == component) {
-                components_[component->sequence_] = nullptr;
-                ++freedComponents_;
-            }
+            Unlist(*component);
             auto& list = owner->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (it != list.end()) list.erase(it);
@@ -326,6 +326,31 @@ void World::FreeDestroyed() {
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->sequence_ = i;
         freedComponents_ = 0;
     }
+    CompactIfSparse(updaters_, &Component::updateSlot_);
+    CompactIfSparse(lateUpdaters_, &Component::lateUpdateSlot_);
+}
+
+void World::Unlist(Component& component) {
+    if (component.sequence_ < components_.size() && components_[component.sequence_] == &component) {
+        components_[component.sequence_] = nullptr;
+        ++freedComponents_;
+    }
+    Unlist(updaters_, component.updateSlot_, component);
+    Unlist(lateUpdaters_, component.lateUpdateSlot_, component);
+}
+
+void World::Unlist(HookList& list, size_t slot, const Component& component) {
+    if (slot < list.items.size() && list.items[slot] == &component) {
+        list.items[slot] = nullptr;
+        ++list.holes;
+    }
+}
+
+void World::CompactIfSparse(HookList& list, size_t Component::*slot) {
+    if (list.holes <= 64 || list.holes * 4 <= list.items.size()) return;
+    std::erase(list.items, nullptr);
+    for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->*slot = i;
+    list.holes = 0;
 }
 
 void World::DestroyNow(Scene& scene) {
@@ -363,7 +388,8 @@ Object* World::CloneTree(const Object& source, Object* parent, CloneContext& con
             continue;
         }
         context.Map(component.get(), duplicate);
-        copy->AttachComponent(std::unique_ptr<Component>(duplicate), *component->typeName_, component->cloner_);
+        copy->AttachComponent(std::unique_ptr<Component>(duplicate), *component->typeName_, component->cloner_,
+                              component->hooks_);
     }
     for (const Object* child : source.children_) {
         if (!child->destroyed_) CloneTree(*child, copy, context, built);
@@ -404,19 +430,21 @@ void World::StartPending() {
     }
 }
 
+// Only components whose class overrides the hook are listed; the order is creation order as in
+// components_, and components added during the pass wait for the next frame.
 void World::UpdateAll() {
-    const size_t count = components_.size();
+    const size_t count = updaters_.items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = updaters_.items[i];
         if (!component || !component->started_ || !component->live_ || component->destroyed_) continue;
         Guarded(*component, "OnUpdate", [&] { component->OnUpdate(); });
     }
 }
 
 void World::LateUpdateAll() {
-    const size_t count = components_.size();
+    const size_t count = lateUpdaters_.items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = lateUpdaters_.items[i];
         if (!component || !component->started_ || !component->live_ || component->destroyed_) continue;
         Guarded(*component, "OnLateUpdate", [&] { component->OnLateUpdate(); });
     }

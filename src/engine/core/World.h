@@ -90,12 +90,25 @@ private:
     void RunBuiltCreation(Object& object);
     Object* CloneTree(const Object& source, Object* parent, CloneContext& context, std::vector<Object*>& built);
 
+    // The components whose class overrides a per-frame hook, in creation order like components_;
+    // nulls for freed ones until the list is compacted.
+    struct HookList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    // Takes a freed component out of every list.
+    void Unlist(Component& component);
+    static void Unlist(HookList& list, size_t slot, const Component& component);
+    static void CompactIfSparse(HookList& list, size_t Component::*slot);
+
     Runtime& runtime_;
     Scheduler& scheduler_;
     Scene* targetScene_ = nullptr;
     Scene* persistentScene_ = nullptr;
     std::vector<Component*> components_;
     size_t freedComponents_ = 0;
+    HookList updaters_;
+    HookList lateUpdaters_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;

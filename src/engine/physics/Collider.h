@@ -33,6 +33,7 @@ struct ColliderSlot {
     bool hasLast = false;
     int32_t entry = -1;  // index into the world's step arrays during a step
     bool warnedNotFinite = false;
+    uint32_t pairs = 0;  // its trigger overlaps in the world's list: ending none costs nothing
 };
 
 }  // namespace detail

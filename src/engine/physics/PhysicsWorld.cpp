@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
@@ -17,6 +19,11 @@ namespace engine {
 namespace {
 
 uint64_t nextGeneration = 1;
+
+// A collider covering more grid cells than this is tested against every other one instead.
+constexpr int64_t kMaxCellsPerItem = 64;
+// Grid cells measure this many times the mean collider size.
+constexpr double kCellScale = 2.0;
 
 uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
@@ -95,6 +102,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot.epoch = 1;
     slot.hasLast = false;
     slot.entry = -1;
+    slot.pairs = 0;
     colliders_.push_back(&collider);
 }
 
@@ -263,107 +271,215 @@ void PhysicsWorld::UpdateShape(Collider& collider) {
 // --- triggers ---
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
+    // Broad phase on a uniform grid over the live colliders, then for each collider in
+    // registration order its later partners in registration order, so the pairs come out in key
+    // order. The bounds tests are those of a sweep along x (the earlier by min x, then by
+    // registration, must reach past the later's min x), so the pairs are exactly those a sweep finds.
     out.clear();
-    sweep_.clear();
+    items_.clear();
+    float minX = std::numeric_limits<float>::max();
+    float minY = std::numeric_limits<float>::max();
+    double sizeSum = 0.0;
+    size_t triggers = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
         if (!entry.live) continue;
-        sweep_.push_back(SweepItem{entry.bounds.min.x, entry.bounds.max.x, entry.bounds.min.y,
-                                   entry.bounds.max.y, static_cast<int32_t>(i), entry.trigger});
+        GridItem item{};
+        item.minX = entry.bounds.min.x;
+        item.maxX = entry.bounds.max.x;
+        item.minY = entry.bounds.min.y;
+        item.maxY = entry.bounds.max.y;
+        item.index = static_cast<int32_t>(i);
+        item.trigger = entry.trigger;
+        minX = std::min(minX, item.minX);
+        minY = std::min(minY, item.minY);
+        sizeSum += std::max(static_cast<double>(item.maxX) - item.minX, static_cast<double>(item.maxY) - item.minY);
+        if (item.trigger) ++triggers;
+        items_.push_back(item);
     }
-    std::sort(sweep_.begin(), sweep_.end(), [](const SweepItem& a, const SweepItem& b) {
-        return a.minX != b.minX ? a.minX < b.minX : a.index < b.index;
-    });
-    // Sweep along x with the triggers and the solids whose x ranges are open at the current
-    // collider: a pair needs a trigger, so solids only meet open triggers.
-    auto test = [&](const SweepItem& a, const SweepItem& b) {
-        if (a.maxY <= b.minY || b.maxY <= a.minY) return;
-        const Entry& ea = entries_[static_cast<size_t>(a.index)];
-        const Entry& eb = entries_[static_cast<size_t>(b.index)];
-        if (ea.owner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
-        const Entry& first = ea.sequence < eb.sequence ? ea : eb;
-        const Entry& second = ea.sequence < eb.sequence ? eb : ea;
-        out.push_back(Pair{PairKey(first.sequence, second.sequence), first.collider, second.collider,
-                           first.epoch, second.epoch});
+    const size_t count = items_.size();
+    if (count < 2 || triggers == 0) return;
+
+    // Cells about the size of a typical collider, hashed into about two buckets per collider, so
+    // a collider far from the rest costs nothing. Cells sharing a bucket only add candidates.
+    const double cell = std::max(kCellScale * sizeSum / static_cast<double>(count), 1e-6);
+    const double inverse = 1.0 / cell;
+    constexpr double kMaxCell = 1 << 30;
+    auto cellOf = [inverse, kMaxCell](float value, float origin) {
+        const double at = std::floor((static_cast<double>(value) - origin) * inverse);
+        return static_cast<int32_t>(std::clamp(at, 0.0, kMaxCell));
     };
-    // Tests the item against the open ones, dropping those that ended before it starts.
-    auto meet = [&](std::vector<SweepItem>& open, const SweepItem& item) {
-        for (size_t k = 0; k < open.size();) {
-            if (open[k].maxX <= item.minX) {
-                open[k] = open.back();
-                open.pop_back();
-                continue;
+    int bucketBits = 4;
+    while ((size_t{1} << bucketBits) < 2 * count)
+        ++bucketBits;
+    const size_t buckets = size_t{1} << bucketBits;
+    auto bucketOf = [bucketBits](int32_t x, int32_t y) {
+        const uint64_t mixed = static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^
+                               static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<size_t>(mixed >> (64 - bucketBits));
+    };
+    cellStarts_.assign(2 * buckets + 1, 0);
+    bigTriggers_.clear();
+    bigSolids_.clear();
+    for (size_t k = 0; k < count; ++k) {
+        GridItem& item = items_[k];
+        item.cellX0 = cellOf(item.minX, minX);
+        item.cellX1 = cellOf(item.maxX, minX);
+        item.cellY0 = cellOf(item.minY, minY);
+        item.cellY1 = cellOf(item.maxY, minY);
+        const int64_t covered =
+            (int64_t{item.cellX1} - item.cellX0 + 1) * (int64_t{item.cellY1} - item.cellY0 + 1);
+        item.big = covered > kMaxCellsPerItem;
+        if (item.big) {
+            (item.trigger ? bigTriggers_ : bigSolids_).push_back(static_cast<int32_t>(k));
+            continue;
+        }
+        const size_t base = item.trigger ? 0 : buckets;
+        for (int32_t y = item.cellY0; y <= item.cellY1; ++y) {
+            for (int32_t x = item.cellX0; x <= item.cellX1; ++x)
+                ++cellStarts_[base + bucketOf(x, y) + 1];
+        }
+    }
+    for (size_t c = 1; c < cellStarts_.size(); ++c)
+        cellStarts_[c] += cellStarts_[c - 1];
+    cellItems_.resize(cellStarts_.back());
+    for (size_t k = 0; k < count; ++k) {
+        const GridItem& item = items_[k];
+        if (item.big) continue;
+        const size_t base = item.trigger ? 0 : buckets;
+        for (int32_t y = item.cellY0; y <= item.cellY1; ++y) {
+            for (int32_t x = item.cellX0; x <= item.cellX1; ++x)
+                cellItems_[cellStarts_[base + bucketOf(x, y)]++] = static_cast<int32_t>(k);
+        }
+    }
+    // Each start was moved to the next bucket's: shift them back.
+    for (size_t c = cellStarts_.size() - 1; c > 0; --c)
+        cellStarts_[c] = cellStarts_[c - 1];
+    cellStarts_[0] = 0;
+
+    seen_.assign(count, 0);
+    const GridItem* items = items_.data();
+    const Entry* entries = entries_.data();
+    const uint32_t* starts = cellStarts_.data();
+    const int32_t* bucketItems = cellItems_.data();
+    uint32_t* seen = seen_.data();
+    for (size_t a = 0; a < count; ++a) {
+        const GridItem& first = items[a];
+        const Entry& ea = entries[first.index];
+        const float firstMinX = first.minX;
+        const float firstMaxX = first.maxX;
+        const float firstMinY = first.minY;
+        const float firstMaxY = first.maxY;
+        const Object* firstOwner = ea.owner;
+        const auto mark = static_cast<uint32_t>(a + 1);
+        partners_.clear();
+        auto consider = [&](int32_t b) {
+            const GridItem& other = items[b];
+            if (firstMaxY <= other.minY || other.maxY <= firstMinY) return;
+            // Sweep order: by min x, the earlier registered first among equals.
+            if (other.minX < firstMinX ? other.maxX <= firstMinX : firstMaxX <= other.minX) return;
+            const Entry& eb = entries[other.index];
+            if (firstOwner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
+            partners_.push_back(b);
+        };
+        const auto self = static_cast<int32_t>(a);
+        if (first.big) {
+            for (size_t b = a + 1; b < count; ++b) {
+                if (first.trigger || items[b].trigger) consider(static_cast<int32_t>(b));
             }
-            test(open[k], item);
-            ++k;
-        }
-    };
-    openTriggers_.clear();
-    openSolids_.clear();
-    for (const SweepItem& item : sweep_) {
-        meet(openTriggers_, item);
-        if (item.trigger) {
-            meet(openSolids_, item);
-            openTriggers_.push_back(item);
         } else {
-            openSolids_.push_back(item);
+            auto scan = [&](size_t base) {
+                for (int32_t y = first.cellY0; y <= first.cellY1; ++y) {
+                    for (int32_t x = first.cellX0; x <= first.cellX1; ++x) {
+                        const size_t c = base + bucketOf(x, y);
+                        // A bucket lists its items in order: only the later ones, from its end.
+                        const uint32_t begin = starts[c];
+                        for (uint32_t k = starts[c + 1]; k > begin;) {
+                            const int32_t b = bucketItems[--k];
+                            if (b <= self) break;
+                            if (seen[b] == mark) continue;
+                            seen[b] = mark;
+                            consider(b);
+                        }
+                    }
+                }
+            };
+            scan(0);
+            if (first.trigger) scan(buckets);
+            for (int32_t b : bigTriggers_) {
+                if (b > self) consider(b);
+            }
+            if (first.trigger) {
+                for (int32_t b : bigSolids_) {
+                    if (b > self) consider(b);
+                }
+            }
+        }
+        if (partners_.size() > 1) std::sort(partners_.begin(), partners_.end());
+        for (int32_t b : partners_) {
+            const Entry& eb = entries[items[b].index];
+            out.push_back(Pair{PairKey(ea.sequence, eb.sequence), ea.collider, eb.collider, ea.epoch, eb.epoch});
         }
     }
-    // Into key order: entries are in registration order, so a counting sort on the earlier
-    // collider's entry, then a small sort within each of its partners, gives the key order.
-    bucketStarts_.assign(entries_.size() + 1, 0);
-    for (const Pair& pair : out)
-        ++bucketStarts_[static_cast<size_t>(pair.a->slot_.entry) + 1];
-    for (size_t i = 1; i < bucketStarts_.size(); ++i)
-        bucketStarts_[i] += bucketStarts_[i - 1];
-    sortedPairs_.resize(out.size());
-    bucketFill_.assign(bucketStarts_.begin(), bucketStarts_.end() - 1);
-    for (const Pair& pair : out)
-        sortedPairs_[bucketFill_[static_cast<size_t>(pair.a->slot_.entry)]++] = pair;
-    for (size_t i = 0; i + 1 < bucketStarts_.size(); ++i) {
-        auto first = sortedPairs_.begin() + bucketStarts_[i];
-        auto last = sortedPairs_.begin() + bucketStarts_[i + 1];
-        if (last - first > 1)
-            std::sort(first, last, [](const Pair& a, const Pair& b) { return a.key < b.key; });
-    }
-    out.swap(sortedPairs_);
 }
 
 void PhysicsWorld::UpdateTriggers() {
     FindPairs(scratchPairs_);
     notices_.clear();
-    std::vector<Notice> enters;
+    enters_.clear();
     size_t i = 0;
     size_t j = 0;
     while (i < pairs_.size() || j < scratchPairs_.size()) {
         if (j == scratchPairs_.size() || (i < pairs_.size() && pairs_[i].key < scratchPairs_[j].key)) {
-            notices_.push_back(Notice{pairs_[i].a, pairs_[i].b, false});
+            const Pair& ended = pairs_[i];
+            --ended.a->slot_.pairs;
+            --ended.b->slot_.pairs;
+            notices_.push_back(Notice{ended.a, ended.b, false});
             ++i;
         } else if (i == pairs_.size() || scratchPairs_[j].key < pairs_[i].key) {
-            enters.push_back(Notice{scratchPairs_[j].a, scratchPairs_[j].b, true});
+            const Pair& started = scratchPairs_[j];
+            ++started.a->slot_.pairs;
+            ++started.b->slot_.pairs;
+            enters_.push_back(Notice{started.a, started.b, true});
             ++j;
         } else {
             const Pair& before = pairs_[i];
             const Pair& now = scratchPairs_[j];
             if (before.epochA != now.epochA || before.epochB != now.epochB) {
                 notices_.push_back(Notice{before.a, before.b, false});
-                enters.push_back(Notice{now.a, now.b, true});
+                enters_.push_back(Notice{now.a, now.b, true});
             }
             ++i;
             ++j;
         }
     }
     pairs_.swap(scratchPairs_);
-    notices_.insert(notices_.end(), enters.begin(), enters.end());
+    notices_.insert(notices_.end(), enters_.begin(), enters_.end());
     if (notices_.empty()) return;
     const std::vector<Notice> notices = notices_;  // callbacks may end pairs and send more
     Dispatch(notices);
 }
 
 void PhysicsWorld::FlushDestroyed() {
+    // Most frames destroy nothing that overlaps: look over whichever list is shorter first.
+    bool any = false;
+    if (colliders_.size() < pairs_.size()) {
+        for (const Collider* collider : colliders_) {
+            if (collider->slot_.pairs != 0 && collider->IsDestroyed()) {
+                any = true;
+                break;
+            }
+        }
+    } else {
+        any = std::any_of(pairs_.begin(), pairs_.end(),
+                          [](const Pair& pair) { return pair.a->IsDestroyed() || pair.b->IsDestroyed(); });
+    }
+    if (!any) return;
     std::vector<Notice> exits;
     std::erase_if(pairs_, [&](const Pair& pair) {
         if (!pair.a->IsDestroyed() && !pair.b->IsDestroyed()) return false;
+        --pair.a->slot_.pairs;
+        --pair.b->slot_.pairs;
         exits.push_back(Notice{pair.a, pair.b, false});
         return true;
     });
@@ -371,13 +487,17 @@ void PhysicsWorld::FlushDestroyed() {
 }
 
 void PhysicsWorld::EndPairsOf(Collider& collider, bool notify) {
+    if (collider.slot_.pairs == 0) return;
     std::vector<Notice> exits;
+    exits.reserve(std::min<size_t>(collider.slot_.pairs, pairs_.size()));
     std::erase_if(pairs_, [&](const Pair& pair) {
         if (pair.a != &collider && pair.b != &collider) return false;
+        --pair.a->slot_.pairs;
+        --pair.b->slot_.pairs;
         exits.push_back(Notice{pair.a, pair.b, false});
         return true;
     });
-    if (notify && !exits.empty()) Dispatch(exits);
+    if (notify) Dispatch(exits);
 }
 
 void PhysicsWorld::Dispatch(const std::vector<Notice>& notices) {
@@ -387,16 +507,39 @@ void PhysicsWorld::Dispatch(const std::vector<Notice>& notices) {
     }
 }
 
+bool PhysicsWorld::IsListener(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto known = listenerTypes_.find(type);
+    if (known != listenerTypes_.end()) return known->second;
+    const bool listener = dynamic_cast<const TriggerListener*>(&component) != nullptr;
+    listenerTypes_.emplace(type, listener);
+    return listener;
+}
+
 void PhysicsWorld::Notify(Collider& receiver, Collider& other, bool enter) {
     if (!receiver.Participates()) return;
     Object* owner = receiver.Owner();
-    std::vector<Component*> listeners;
+    // The listeners as they are now: a callback may add components to the object.
+    constexpr size_t kInline = 8;
+    std::array<Component*, kInline> inlineListeners{};
+    std::vector<Component*> moreListeners;
+    size_t found = 0;
     for (size_t i = 0; i < owner->ComponentCount(); ++i) {
         Component* component = owner->ComponentAt(i);
-        if (component && dynamic_cast<TriggerListener*>(component)) listeners.push_back(component);
+        if (!component || !IsListener(*component)) continue;
+        if (found < kInline) {
+            inlineListeners[found] = component;
+        } else {
+            if (moreListeners.empty()) moreListeners.assign(inlineListeners.begin(), inlineListeners.end());
+            moreListeners.push_back(component);
+        }
+        ++found;
     }
+    if (found == 0) return;
+    Component* const* listeners = found <= kInline ? inlineListeners.data() : moreListeners.data();
     detail::World& objects = detail::World::Get();
-    for (Component* component : listeners) {
+    for (size_t k = 0; k < found; ++k) {
+        Component* component = listeners[k];
         if (!component->IsActiveAndEnabled()) continue;
         auto* listener = dynamic_cast<TriggerListener*>(component);
         if (enter) {

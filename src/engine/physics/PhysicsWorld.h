@@ -37,6 +37,8 @@
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -49,6 +51,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class Object;
 class PlatformerBody;
 
@@ -135,10 +138,13 @@ private:
         uint32_t epochA;
         uint32_t epochB;
     };
-    struct SweepItem {
+    // A live entry in the broad phase: its bounds and the grid cells they cover.
+    struct GridItem {
         float minX, maxX, minY, maxY;
-        int32_t index;
+        int32_t index;  // into entries_
+        int32_t cellX0, cellX1, cellY0, cellY1;
         bool trigger;
+        bool big;  // covers too many cells: kept in a list of its own instead
     };
     struct Notice {
         Collider* a;
@@ -156,6 +162,7 @@ private:
     void EndPairsOf(Collider& collider, bool notify);
     void Dispatch(const std::vector<Notice>& notices);
     void Notify(Collider& receiver, Collider& other, bool enter);
+    bool IsListener(const Component& component);
 
     static PhysicsWorld* current_;
     Runtime& runtime_;
@@ -171,13 +178,18 @@ private:
     std::vector<Pair> pairs_;  // sorted by key
     // Scratch kept between steps to avoid allocations.
     std::vector<Pair> scratchPairs_;
-    std::vector<SweepItem> sweep_;
-    std::vector<SweepItem> openTriggers_;
-    std::vector<SweepItem> openSolids_;
-    std::vector<uint32_t> bucketStarts_;
-    std::vector<uint32_t> bucketFill_;
-    std::vector<Pair> sortedPairs_;
+    std::vector<GridItem> items_;        // live entries in entry order
+    std::vector<int32_t> itemOfEntry_;   // entry index -> items_ index, -1 when not live
+    std::vector<uint32_t> cellStarts_;   // trigger cells, then solid cells: offsets into cellItems_
+    std::vector<int32_t> cellItems_;     // items_ indices, in entry order within a cell
+    std::vector<int32_t> bigTriggers_;   // items_ indices of big triggers, in entry order
+    std::vector<int32_t> bigSolids_;
+    std::vector<uint32_t> seen_;         // per item: the item whose partners were last gathered, plus one
+    std::vector<int32_t> partners_;
     std::vector<Notice> notices_;
+    std::vector<Notice> enters_;
+    // Whether components of a dynamic type are trigger listeners.
+    std::unordered_map<const std::type_info*, bool> listenerTypes_;
 };
 
 }  // namespace engine

@@ -96,6 +96,7 @@ void Scheduler::Stop(RoutineState& state) {
 }
 
 void Scheduler::StopOwned(Component& owner, bool destroying) {
+    if (owner.routines_.empty()) return;  // the common case: no copy to make
     std::vector<RoutineState*> owned = owner.routines_;
     for (RoutineState* state : owned) {
         if (destroying || !state->survivesDeactivation) Stop(*state);

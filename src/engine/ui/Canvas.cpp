@@ -11,6 +11,40 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+// Never freed, so a canvas that outlives static destruction can still leave it.
+std::vector<Canvas*>& Registry() {
+    static auto* canvases = new std::vector<Canvas*>();
+    return *canvases;
+}
+
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+
+// Every setting is copied; the copy is a new canvas in the list.
+Canvas::Canvas(const Canvas& other)
+    : Component(other),
+      renderMode_(other.renderMode_),
+      worldCamera_(other.worldCamera_),
+      sortingLayer_(other.sortingLayer_),
+      sortingOrder_(other.sortingOrder_),
+      overrideSorting_(other.overrideSorting_),
+      scaleMode_(other.scaleMode_),
+      referenceResolution_(other.referenceResolution_),
+      match_(other.match_),
+      constantScale_(other.constantScale_),
+      raycastEnabled_(other.raycastEnabled_) {
+    Registry().push_back(this);
+}
+
+Canvas::~Canvas() {
+    auto& canvases = Registry();
+    if (auto it = std::find(canvases.begin(), canvases.end(), this); it != canvases.end()) canvases.erase(it);
+}
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 void Canvas::SetReferenceResolution(glm::vec2 resolution) {
     if (resolution.x > 0 && resolution.y > 0) referenceResolution_ = resolution;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -25,6 +26,13 @@ class Canvas : public Component {
 public:
     // The design resolution the game's screens are laid out for.
     static constexpr glm::vec2 kDefaultReferenceResolution{1080.0f, 1920.0f};
+
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+    // Every canvas component in memory, in the order they were made (destroyed ones stay until
+    // their memory goes): the layout finds its canvases here instead of walking every object.
+    static const std::vector<Canvas*>& All();
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }

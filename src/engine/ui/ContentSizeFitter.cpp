@@ -3,9 +3,19 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutSizes.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+ContentSizeFitter::ContentSizeFitter() { LayoutSystem::AddDriver(*this); }
+
+ContentSizeFitter::ContentSizeFitter(const ContentSizeFitter& other)
+    : Component(other), horizontal_(other.horizontal_), vertical_(other.vertical_) {
+    LayoutSystem::AddDriver(*this);
+}
+
+ContentSizeFitter::~ContentSizeFitter() { LayoutSystem::RemoveDriver(*this); }
 
 void ContentSizeFitter::Fit(int axis) {
     RectTransform* rect = Owner()->GetComponent<RectTransform>();

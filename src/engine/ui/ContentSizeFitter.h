@@ -10,6 +10,10 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter();
+    ContentSizeFitter(const ContentSizeFitter& other);
+    ~ContentSizeFitter() override;
+
     FitMode HorizontalFit() const { return horizontal_; }
     FitMode VerticalFit() const { return vertical_; }
     void SetFit(FitMode horizontal, FitMode vertical) {

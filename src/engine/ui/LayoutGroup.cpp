@@ -2,9 +2,19 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+LayoutGroup::LayoutGroup() { LayoutSystem::AddDriver(*this); }
+
+LayoutGroup::LayoutGroup(const LayoutGroup& other)
+    : Component(other), padding_(other.padding_), alignment_(other.alignment_) {
+    LayoutSystem::AddDriver(*this);
+}
+
+LayoutGroup::~LayoutGroup() { LayoutSystem::RemoveDriver(*this); }
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;

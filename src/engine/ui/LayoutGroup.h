@@ -22,6 +22,10 @@ struct LayoutPadding {
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    LayoutGroup(const LayoutGroup& other);
+    ~LayoutGroup() override;
+
     const LayoutPadding& Padding() const { return padding_; }
     void SetPadding(LayoutPadding padding) { padding_ = padding; }
     TextAnchor ChildAlignment() const { return alignment_; }

@@ -1,9 +1,56 @@
 // Anchored rectangles and the transform positions they give.
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Object.h"
 
 namespace engine {
+namespace {
+
+// Sizes kept under a SizeCache carry the generation they were worked out in; a change of any
+// rectangle's shape, or a rectangle made or destroyed, starts a new one.
+uint64_t generation = 1;
+int cacheDepth = 0;
+
+bool SameBits(glm::vec2 a, glm::vec2 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+
+}  // namespace
+
+RectTransform::SizeCache::SizeCache() {
+    ++cacheDepth;
+    ++generation;
+}
+
+RectTransform::SizeCache::~SizeCache() {
+    --cacheDepth;
+    ++generation;
+}
+
+void RectTransform::OnCreate() {
+    ++generation;
+    Bind();
+}
+
+void RectTransform::OnDestroy() { ++generation; }
+
+void RectTransform::Reshaped(glm::vec2 min, glm::vec2 max, glm::vec2 sizeDelta) const {
+    if (!SameBits(min, anchorMin_) || !SameBits(max, anchorMax_) || !SameBits(sizeDelta, sizeDelta_)) ++generation;
+}
+
+glm::vec2 RectTransform::SizeNow() const {
+    if (cacheDepth > 0 && keptGeneration_ == generation) return keptSize_;
+    const glm::vec2 size = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    if (cacheDepth > 0) {
+        keptSize_ = size;
+        keptGeneration_ = generation;
+    }
+    return size;
+}
 
 RectTransform* RectTransform::ParentRect() const {
     Object* owner = Owner();
@@ -21,7 +68,7 @@ glm::vec2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::GetRect() const {
-    glm::vec2 size = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const glm::vec2 size = SizeNow();
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -91,9 +138,11 @@ void RectTransform::SetAnchorMax(glm::vec2 anchor) {
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    const glm::vec2 min0 = anchorMin_, max0 = anchorMax_, delta0 = sizeDelta_;
     Absorb();
     anchorMin_ = min;
     anchorMax_ = max;
+    Reshaped(min0, max0, delta0);
     ApplyTree();
 }
 
@@ -104,8 +153,10 @@ void RectTransform::SetPivot(glm::vec2 pivot) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+    const glm::vec2 min0 = anchorMin_, max0 = anchorMax_, delta0 = sizeDelta_;
     Absorb();
     sizeDelta_ = sizeDelta;
+    Reshaped(min0, max0, delta0);
     ApplyTree();
 }
 
@@ -118,33 +169,42 @@ glm::vec2 RectTransform::OffsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
+    const glm::vec2 min0 = anchorMin_, max0 = anchorMax_, delta0 = sizeDelta_;
     glm::vec2 change = offset - OffsetMin();
     sizeDelta_ -= change;
     anchoredPosition_ += change * (glm::vec2(1.0f) - pivot_);
+    Reshaped(min0, max0, delta0);
     ApplyTree();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
+    const glm::vec2 min0 = anchorMin_, max0 = anchorMax_, delta0 = sizeDelta_;
     glm::vec2 change = offset - OffsetMax();
     sizeDelta_ += change;
     anchoredPosition_ += change * pivot_;
+    Reshaped(min0, max0, delta0);
     ApplyTree();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    const glm::vec2 min0 = anchorMin_, max0 = anchorMax_, delta0 = sizeDelta_;
     Absorb();
     const int i = static_cast<int>(axis);
     sizeDelta_[i] = size - ParentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
+    Reshaped(min0, max0, delta0);
     ApplyTree();
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
+    const glm::vec2 min0 = anchorMin_, max0 = anchorMax_, delta0 = sizeDelta_;
     Absorb();
     sizeDelta_ = size - ParentSize() * (anchorMax_ - anchorMin_);
+    Reshaped(min0, max0, delta0);
     ApplyTree();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    const glm::vec2 min0 = anchorMin_, max0 = anchorMax_, delta0 = sizeDelta_;
     Absorb();
     const int axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
     const bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
@@ -153,6 +213,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = size;
     anchoredPosition_[axis] = fromEnd ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    Reshaped(min0, max0, delta0);
     ApplyTree();
 }
 

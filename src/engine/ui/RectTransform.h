@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -43,7 +44,7 @@ public:
 
     // The rectangle in the object's own local space: the pivot is at the origin.
     Rect GetRect() const;
-    glm::vec2 Size() const { return GetRect().Size(); }
+    glm::vec2 Size() const { return SizeNow(); }
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
     // Sets the size along one axis (or both) keeping the anchors.
@@ -66,9 +67,24 @@ public:
     void Apply() const;
     void ApplyTree() const;
 
-    void OnCreate() override { Bind(); }
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // While one is held, each rectangle's size is worked out once and kept until any rectangle's
+    // anchors or size delta change, instead of on every read (a read walks up to the canvas). The
+    // layout pass holds one: nothing is reparented, activated or added while it runs.
+    class SizeCache {
+    public:
+        SizeCache();
+        ~SizeCache();
+        SizeCache(const SizeCache&) = delete;
+        SizeCache& operator=(const SizeCache&) = delete;
+    };
 
 private:
+    glm::vec2 SizeNow() const;
+    // Call after anchors or the size delta may have changed: the kept sizes go when they did.
+    void Reshaped(glm::vec2 min, glm::vec2 max, glm::vec2 sizeDelta) const;
     glm::vec2 AnchorReference() const;
     void Bind() const;
     void Absorb() const;
@@ -85,6 +101,12 @@ private:
     // The parent's rectangle transform last found, so the layout's walks up the tree do not search
     // the parent's components again; kept only while it is alive and still on the parent.
     mutable Ref<RectTransform> parentRect_;
+    // The size kept under a SizeCache, valid while its generation is the current one.
+    mutable glm::vec2 keptSize_{0.0f};
+    mutable uint64_t keptGeneration_ = 0;
+    // The layout pass that found a size fitter or a layout group on this object.
+    friend class LayoutSystem;
+    uint64_t drivenInPass_ = 0;
 };
 
 }  // namespace engine

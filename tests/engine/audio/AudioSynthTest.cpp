@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -71,6 +72,42 @@ TEST(AudioSynth, ATunePlaysItsNotesInTimeAndCanBeMarkedToLoop) {
     EXPECT_NEAR(MeasuredFrequency(*clip, 1000, 20000), 440.0, 5.0);
     EXPECT_EQ(Peak(*clip, 23000, 43000, 0), 0);  // the rest
     EXPECT_NEAR(MeasuredFrequency(*clip, 46000, 86000), 880.0, 5.0);
+}
+
+// FNV-1a over the samples, to pin a whole mix in one number.
+uint64_t HashOf(const std::vector<int16_t>& samples) {
+    uint64_t hash = 1469598103934665603ull;
+    for (int16_t s : samples) {
+        hash ^= static_cast<uint16_t>(s);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+TEST(AudioSynth, TheMixIsMadeOnItsFirstReadAndStaysTheSameSampleForSample) {
+    std::shared_ptr<AudioClip> clip;
+    {
+        // Every wave, sweeps, envelope stages, pan, a rest and a sweeping tune; the recipe is gone
+        // before the samples are read.
+        const Json recipe = Json::parse(R"({"seed": 3, "gain": 0.9, "voices": [
+            {"wave": "sine", "frequency": 660, "frequencyEnd": 110, "duration": 0.25, "pan": -0.4, "decay": 0.05, "sustain": 0.6},
+            {"wave": "noise", "frequency": 2000, "frequencyEnd": 300, "start": 0.1, "duration": 0.2, "gain": 0.7},
+            {"wave": "noise", "start": 0.2, "duration": 0.05},
+            {"wave": "saw", "frequency": 220, "start": 0.05, "pan": 0.8, "attack": 0.5, "release": 0.5}],
+            "tune": {"tempo": 180, "tracks": [{"voice": {"wave": "square", "duty": 0.3, "frequency": 440, "frequencyEnd": 330},
+                                              "notes": "C5/0.5 -/0.25 Eb4/0.5 G#3/1"}]}})");
+        clip = Render(recipe);
+    }
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->FrameCount(), 33075u);
+    EXPECT_NEAR(clip->Length(), 0.75, 1e-9);
+    ASSERT_EQ(clip->Samples().size(), 2 * 33075u);
+    // The values the mix gave when it was made at load time, before it was put off to the first read.
+    EXPECT_EQ(HashOf(clip->Samples()), 0x82192aeb63b80f20ull);
+    EXPECT_EQ(HashOf(clip->Samples()), 0x82192aeb63b80f20ull);  // made once, read again
+    const auto steady = Render(Json::parse(R"({"length": 0.3, "voices": [{"wave": "triangle", "frequency": 330, "gain": 0.5}]})"));
+    ASSERT_TRUE(steady);
+    EXPECT_EQ(HashOf(steady->Samples()), 0xb33b6a3f35967c75ull);
 }
 
 TEST(AudioSynth, RefusesBadRecipesWithAReason) {

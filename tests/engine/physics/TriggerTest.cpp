@@ -2,7 +2,11 @@
 // deactivation, destruction, order, time scale 0 and callbacks that change the world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -183,6 +187,86 @@ TEST_F(Triggers, OnlyPairsWithATriggerAndOfTwoObjectsCount) {
     (void)c;
 }
 
+// A crowd of every size, with colliders far off and ones spanning the whole field, against the
+// rule itself: each pair of colliders of two objects, one of them a trigger, whose shapes overlap.
+TEST_F(Triggers, ACrowdEntersAndExitsExactlyThePairsThatOverlapInKeyOrder) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto at = [&] { return glm::vec2(unit(random) * 40.0f - 20.0f, unit(random) * 40.0f - 20.0f); };
+    std::vector<Collider*> colliders;  // in registration order
+    std::vector<Object*> objects;
+    auto add = [&](Object* object, bool circle, float size, bool trigger, glm::vec2 offset = glm::vec2(0)) {
+        if (circle) {
+            colliders.push_back(object->AddComponent<CircleCollider>(size * 0.5f, offset, trigger));
+        } else {
+            colliders.push_back(object->AddComponent<BoxCollider>(glm::vec2(size, size * (0.3f + unit(random))),
+                                                                  offset, trigger));
+        }
+    };
+    for (int i = 0; i < 160; ++i) {
+        Object* object = Object::Create("O" + std::to_string(i));
+        object->Tf().SetPosition(glm::vec3(at(), 0));
+        object->AddComponent<Ear>(&journal);
+        add(object, i % 3 == 0, 0.2f + unit(random) * 3.0f, i % 2 == 0);
+        if (i % 7 == 0) add(object, i % 2 == 0, 1.0f + unit(random), i % 4 != 0, glm::vec2(0.7f, 0));
+        objects.push_back(object);
+    }
+    Object* field = Object::Create("Field");  // covers nearly everything
+    field->AddComponent<Ear>(&journal);
+    colliders.push_back(field->AddComponent<BoxCollider>(glm::vec2(36, 36), glm::vec2(0), true));
+    Object* beam = Object::Create("Beam");  // thin and long
+    beam->AddComponent<Ear>(&journal);
+    colliders.push_back(beam->AddComponent<BoxCollider>(glm::vec2(50, 0.3f), glm::vec2(0), true));
+    objects.push_back(beam);
+    for (const char* name : {"FarA", "FarB"}) {  // far from the rest, over each other
+        Object* far = Object::Create(name);
+        far->Tf().SetPosition(glm::vec3(1e5f, -1e5f, 0));
+        far->AddComponent<Ear>(&journal);
+        add(far, false, 1.0f, name[3] == 'A');
+    }
+    Object* dot = Object::Create("Dot");  // no area: overlaps nothing
+    dot->AddComponent<Ear>(&journal);
+    colliders.push_back(dot->AddComponent<BoxCollider>(glm::vec2(0), glm::vec2(0), true));
+
+    auto overlapping = [&] {
+        std::vector<std::pair<size_t, size_t>> pairs;
+        for (size_t a = 0; a < colliders.size(); ++a) {
+            for (size_t b = a + 1; b < colliders.size(); ++b) {
+                const Collider& ca = *colliders[a];
+                const Collider& cb = *colliders[b];
+                if (ca.Owner() == cb.Owner() || (!ca.IsTrigger() && !cb.IsTrigger())) continue;
+                if (detail::Overlap(ca.WorldShape(), cb.WorldShape())) pairs.emplace_back(a, b);
+            }
+        }
+        return pairs;
+    };
+    auto lines = [&](const std::vector<std::pair<size_t, size_t>>& pairs, const char* what) {
+        Journal out;
+        for (auto [a, b] : pairs) {
+            out.push_back(colliders[a]->Owner()->Name() + what + Label(*colliders[b]));
+            out.push_back(colliders[b]->Owner()->Name() + what + Label(*colliders[a]));
+        }
+        return out;
+    };
+    std::vector<std::pair<size_t, size_t>> before;
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<std::pair<size_t, size_t>> now = overlapping();
+        std::vector<std::pair<size_t, size_t>> ended;
+        std::vector<std::pair<size_t, size_t>> started;
+        std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(ended));
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(started));
+        Journal expected = lines(ended, " exit ");
+        const Journal enters = lines(started, " enter ");
+        expected.insert(expected.end(), enters.begin(), enters.end());
+        ASSERT_GT(now.size(), 20u);
+        EXPECT_EQ(Step(), expected) << "round " << round;
+        EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), now.size());
+        before = now;
+        for (size_t i = 0; i < objects.size(); i += 2)
+            Place(objects[i], at());
+    }
+}
+
 TEST_F(Triggers, ADestroyedColliderGivesItsExitBeforeItIsFreed) {
     Zone("Zone", {0, 0});
     Object* early = Unit("Early", {0, 0});
@@ -285,6 +369,51 @@ TEST(TriggersAcrossScenes, AZoneKeptAcrossLoadsHearsTheExitOfUnloadedObjects) {
     SceneManager::Get().Load(1);
     h.StepFrames(1);
     EXPECT_EQ(journal, (Journal{"Zone exit Unit"}));
+}
+
+// Teardown ends exactly the overlaps still open, however each of them began and ended before.
+TEST(TriggersAcrossScenes, AnUnloadEndsOnlyTheOverlapsStillOpen) {
+    Journal journal;
+    Object* leaves = nullptr;
+    Object* recycled = nullptr;
+    Object* moves = nullptr;
+    testing::HarnessOptions options;
+    options.scenes = [&](SceneManager& scenes) {
+        scenes.Register(0, "First", [&](Scene&) {
+            auto unit = [&](const std::string& name) {
+                Object* object = Object::Create(name);
+                object->AddComponent<BoxCollider>(glm::vec2(0.5f, 0.5f));
+                object->AddComponent<Ear>(&journal);
+                return object;
+            };
+            unit("Stays");
+            leaves = unit("Leaves");
+            recycled = unit("Recycled");
+            moves = unit("Moves");
+        });
+        scenes.Register(1, "Second", [](Scene&) {});
+    };
+    testing::Harness h(options);
+    for (auto [name, x] : {std::pair{"Zone", 0.0f}, std::pair{"Far", 20.0f}}) {
+        Object* zone = Object::Create(name);
+        zone->Tf().SetPosition(glm::vec3(x, 0, 0));
+        zone->AddComponent<BoxCollider>(glm::vec2(2, 2), glm::vec2(0), true);
+        zone->AddComponent<Ear>(&journal);
+        Object::KeepAcrossLoads(zone);
+    }
+    h.StepFrames(1);
+    ASSERT_EQ(PhysicsWorld::Get().TriggerPairCount(), 4u);
+    leaves->Tf().SetPosition(glm::vec3(10, 0, 0));
+    recycled->SetActive(false);
+    recycled->SetActive(true);
+    moves->Tf().SetPosition(glm::vec3(20, 0, 0));
+    h.StepFrames(1);
+    ASSERT_EQ(PhysicsWorld::Get().TriggerPairCount(), 3u);
+    journal.clear();
+    SceneManager::Get().Load(1);
+    h.StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"Zone exit Stays", "Zone exit Recycled", "Far exit Moves"}));
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 0u);
 }
 
 TEST(PhysicsWorldLife, ARebuiltWorldPicksUpWhatTakesPart) {
