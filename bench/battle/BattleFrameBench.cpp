@@ -4,8 +4,11 @@
 // traps' own shots, half at monsters and half towards points on the map). Between frames, outside
 // the time measured, the counts are topped up again (monsters and traps killed, shots that landed)
 // and the treasure room is refilled, so the stage never ends.
-// The time measured is one runtime step: every update, the physics and the (null) drawing.
+// The time measured is one runtime step: every update, the physics and the (null) drawing. On a
+// busy machine the wall time also holds the time the step waited for a core; "step_cpu_us" is the
+// step's own processor time.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <chrono>
 #include <string>
@@ -30,6 +33,12 @@
 #include "engine/core/Object.h"
 
 namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 constexpr int32_t kMonsters = 200;
 constexpr int32_t kTraps = 24;
@@ -152,14 +161,17 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
     double monsters = 0.0;
     double traps = 0.0;
     double bullets = 0.0;
+    double stepCpu = 0.0;
     for (auto _ : state) {
         load.TopUp(kMonsters);
         monsters += load.Monsters();
         traps += load.Traps();
         bullets += load.Bullets();
+        const double cpuStart = ThreadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         world.Step();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        stepCpu += ThreadCpuSeconds() - cpuStart;
         if (!battlebench::BattleWorld::Playing()) {
             state.SkipWithError("the stage stopped playing");
             return;
@@ -169,6 +181,7 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
     state.counters["monsters"] = monsters / frames;
     state.counters["traps"] = traps / frames;
     state.counters["bullets"] = bullets / frames;
+    state.counters["step_cpu_us"] = 1e6 * stepCpu / frames;
 }
 BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Velmora/PoolingSystem/IPooler.h"
@@ -29,10 +31,26 @@ public:
 private:
     struct Entry {
         IPooler* pooler = nullptr;
-        engine::Ref<engine::Component> life;  // the pooler itself, as a component
+        engine::Ref<engine::Component> life;  // the pooler itself, as a component; empty once removed
         bool Alive() const { return static_cast<bool>(life); }
     };
+    // The list positions of one pooler's entries in list order; those before `head` are gone.
+    struct Positions {
+        std::vector<uint32_t> at;
+        size_t head = 0;
+    };
+    // Every bullet and effect passes through here a few times a frame, so outside Clear a
+    // removed entry only leaves a hole, found through the index, and the holes (and the entries
+    // of objects destroyed while out) are squeezed out once they make up about half the list.
+    void Compact();
+    void CompactIfSparse();
+    // Clear's own walk: the list without holes, changed in place the way a Recycle expects.
+    void RemoveInPlace(IPooler* pooler);
     void DropDestroyed();
 
     std::vector<Entry> pools;
+    std::unordered_map<IPooler*, Positions> index;  // kept outside Clear only
+    size_t holes = 0;                               // removed entries still in `pools`
+    size_t compactedSize = 0;                       // the list's size after the last squeeze
+    int32_t clearing = 0;                           // Clear runs (it may be re-entered by a Recycle)
 };

@@ -1,7 +1,11 @@
 // The list of pooled objects that are out: stage-end recycling from the last entry to the first,
-// entries destroyed while out (also at a scene change), double entries and removals.
+// entries destroyed while out (also at a scene change), double entries and removals, also over
+// long runs of adds and removes checked against a plain list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@ using PoolTestKinds::kKey;
 using PoolTestKinds::Thing;
 using Velmora::PoolingSystem::Pool;
 using Velmora::PoolingSystem::PoolMan;
+using IPoolerPtr = Velmora::PoolingSystem::IPooler*;
 
 class OutPoolManTest : public ::testing::Test {
 protected:
@@ -139,6 +144,97 @@ TEST_F(OutPoolManTest, OnlyLiveComponentsCanBeListed) {
     OutPoolMan::In()->Add(nullptr);
     EXPECT_EQ(OutPoolMan::In()->Count(), 0u);
     EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Error, "OutPoolMan"), 2u);
+}
+
+// A long mix of adds, removes (of listed and unlisted objects) and objects destroyed while out,
+// with addresses freed and used again, played against the plain list the manager stands for: a
+// removal takes the first live entry, destroyed entries drop out, and the stage-end walk recycles
+// from the last entry to the first, shifting as each recycle removes the first entry of its object.
+TEST(OutPoolManModelTest, LongRunsOfAddsAndRemovesMatchAPlainList) {
+    struct Tag : engine::Component, Velmora::PoolingSystem::IPooler {
+        int serial = 0;
+        std::vector<int>* recycled = nullptr;
+        void Recycle() override {
+            recycled->push_back(serial);
+            OutPoolMan::In()->Remove(this);
+        }
+    };
+    struct ModelEntry {
+        IPoolerPtr pooler;
+        int serial;
+    };
+    engine::testing::Harness harness;
+    std::vector<int> recycled;
+    std::vector<int> live;  // serials of the objects not destroyed
+    std::vector<ModelEntry> model;
+    const auto alive = [&](int serial) { return std::find(live.begin(), live.end(), serial) != live.end(); };
+    const auto dropDead = [&] { std::erase_if(model, [&](const ModelEntry& e) { return !alive(e.serial); }); };
+    const auto modelRemove = [&](IPoolerPtr pooler) {
+        auto it = std::find_if(model.begin(), model.end(),
+                               [&](const ModelEntry& e) { return e.pooler == pooler && alive(e.serial); });
+        if (it != model.end()) model.erase(it);
+        dropDead();
+    };
+
+    int serials = 0;
+    const auto make = [&] {
+        auto* tag = Object::Create("Tag")->AddComponent<Tag>();
+        tag->serial = ++serials;
+        tag->recycled = &recycled;
+        live.push_back(tag->serial);
+        return tag;
+    };
+    std::vector<Tag*> tags;
+    for (int i = 0; i < 40; ++i) tags.push_back(make());
+
+    uint32_t seed = 7;
+    const auto next = [&seed](uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    size_t peak = 0;
+    for (int step = 0; step < 6000; ++step) {
+        // The list grows to several hundred entries, then shrinks: squeezed both ways on the way.
+        const uint32_t addShare = step < 3000 ? 60 : 45;
+        const uint32_t op = next(100);
+        Tag* tag = tags[next(static_cast<uint32_t>(tags.size()))];
+        if (op < addShare) {
+            OutPoolMan::In()->Add(tag);
+            dropDead();
+            model.push_back({tag, tag->serial});
+        } else if (op < 97) {
+            OutPoolMan::In()->Remove(tag);
+            modelRemove(tag);
+        } else {
+            // Destroyed while listed; freed at the frame's end, so a new object may take its address.
+            std::erase(live, tag->serial);
+            Object::Destroy(tag->Owner());
+            harness.StepFrames(1);
+            std::replace(tags.begin(), tags.end(), tag, make());
+        }
+        const size_t expected = static_cast<size_t>(
+            std::count_if(model.begin(), model.end(), [&](const ModelEntry& e) { return alive(e.serial); }));
+        ASSERT_EQ(OutPoolMan::In()->Count(), expected) << "after step " << step;
+        peak = std::max(peak, model.size());
+    }
+    ASSERT_GT(peak, 100u);  // long enough for the list to have been squeezed on the way
+    ASSERT_FALSE(model.empty());
+
+    std::vector<int> expectedOrder;
+    for (size_t i = model.size(); i > 0;) {
+        --i;
+        if (i >= model.size()) {
+            i = model.size();
+            continue;
+        }
+        const ModelEntry entry = model[i];
+        if (!alive(entry.serial)) continue;
+        expectedOrder.push_back(entry.serial);
+        modelRemove(entry.pooler);
+    }
+    OutPoolMan::In()->Clear();
+    EXPECT_EQ(recycled, expectedOrder);
+    EXPECT_EQ(OutPoolMan::In()->Count(), 0u);
 }
 
 }  // namespace

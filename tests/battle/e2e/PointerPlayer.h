@@ -1,6 +1,7 @@
 // A player with a mouse for the whole-battle runs: it boots the game headless, then plays the
 // battle screen only through mouse presses, moves and releases queued into the view's input, the
-// way the window delivers them. It drags affordable hand cards onto tiles that take them, presses
+// way the window delivers them. It drags affordable hand cards onto tiles that take them (a wall
+// only behind the traps that hurt, as a player would), presses
 // the wave-start button when offered, taps a roulette column and the select button when the
 // level-up popup shows, and taps the close button of the stage result.
 #pragma once
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +29,15 @@
 #include "battle/hud/wavectl/UIWaveController.h"
 #include "battle/hud/wavectl/UIWaveStarter.h"
 #include "battle/hud/wavectl/UIWaveTimer.h"
+#include "battle/traps/Trap.h"
+#include "battle/world/AIEntity.h"
+#include "battle/world/BattleLayout.h"
+#include "battle/world/BattleEntity.h"
+#include "battle/world/Fsm/FSM.h"
+#include "battle/world/Fsm/FSMState.h"
 #include "battle/world/InGame/Tile.h"
+#include "battle/world/Monster.h"
+#include "battle/world/Status.h"
 #include "battle/world/InputMan.h"
 #include "battle/world/Map/TileController.h"
 #include "battle/world/StageMan.h"
@@ -34,6 +45,8 @@
 #include "battle/world/UserSkillMan.h"
 #include "battle/world/WaveController.h"
 #include "battle/world/WorldGenerator.h"
+#include "data/tables/Card.h"
+#include "data/tables/Trap.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Camera.h"
@@ -42,12 +55,32 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "foundation/ExtentionMethod.h"
 #include "ui/UIGame.h"
 #include "ui/UIID.h"
 
 namespace e2etest {
 
 class PointerPlayer : public boottest::BootWorld {
+public:
+    // Every draw of the run comes from the seed: the global generator, the clock-seeded ones (the
+    // deal) and the collection generator, which lives for the whole process and would otherwise
+    // carry over whatever the tests before this one drew (wave groups, roulette offers).
+    // DEEPVAULT_E2E_SEED=N plays the run with another seed and clock reading, for sweeps by hand.
+    PointerPlayer() {
+        uint32_t seed = engine::Random::FixedSeed().value_or(12345u);
+        if (const char* env = std::getenv("DEEPVAULT_E2E_SEED")) {
+            static uint32_t repeat = 0;  // each --gtest_repeat round a seed of its own
+            seed = static_cast<uint32_t>(std::strtoul(env, nullptr, 10)) + repeat++;
+            harness.Device().SetUtcNowMs(harness.Device().UtcNowMs() + static_cast<int64_t>(seed) * 7919);
+            harness.Device().SetTickCount(seed * 104729u);
+            std::fprintf(stderr, "mouse run with seed %u\n", seed);
+        }
+        engine::Random::FixSeeds(seed);
+        engine::Random::Seed(seed);
+        ExtentionMethod::Generator().Seed(seed);
+    }
+
 protected:
     // What one run did, for the checks after it.
     struct Played {
@@ -155,18 +188,57 @@ protected:
             return std::nullopt;
         return at;
     }
+    static bool IsWallCard(const std::string& cardId) {
+        const Tables::Card::Data* card = Tables::Card::Get(cardId);
+        const Tables::Trap::Data* trap = card != nullptr ? Tables::Trap::Get(card->trapId, 1) : nullptr;
+        return trap != nullptr && trap->trapLocateKind == TrapLocateKind::Wall;
+    }
+    // Where the monsters come onto that floor on their way down (x, world units); none for a
+    // floor no way leads down to.
+    static std::optional<float> EntryX(int32_t floor) {
+        for (const BattleLayout::Transporter& way : BattleLayout::BuiltIn().transporters)
+            if (way.exitFloor == floor &&
+                (way.kind == "Teleport" || way.kind == "JumpDown" || way.kind == "VerticalMoveDown"))
+                return way.exit.x;
+        return std::nullopt;
+    }
+    // Whether the tile is where a player would build that card. A wall holds the monsters where
+    // they meet it, so it goes behind every trap of the floor that hurts them (one at least), and
+    // nothing goes behind a wall: a wall in front of the traps only shields the monsters, and one
+    // that cannot attack takes minutes of play to wear the wall down.
+    static bool Sensible(const InGame::Tile& tile, bool wall) {
+        StageWorld* stage = Stage();
+        const std::optional<float> entry = EntryX(tile.floor());
+        if (stage == nullptr || !entry) return !wall;
+        const float x = tile.Owner()->Tf().Position().x;
+        int hurting = 0;
+        for (const engine::Ref<Trap>& held : stage->cUnit.traps) {
+            const Trap* trap = held.Get();
+            if (trap == nullptr || !trap->IsActivating() || trap->floor != tile.floor()) continue;
+            const bool before = (trap->position().x - x) * (*entry - x) > 0.0f;  // met before the tile
+            if (trap->data.IsWall()) {
+                if (before) return false;
+            } else if (wall) {
+                if (!before) return false;
+                ++hurting;
+            }
+        }
+        return !wall || hurting > 0;
+    }
     // The tile to drop the card on: the trap of its kind to merge into first, else a free one
-    // (the lowest floors first, where the monsters walk longest).
+    // (the lowest floors first, where the monsters walk longest), where it makes sense.
     std::optional<glm::vec2> TargetFor(const std::string& cardId) {
         StageWorld* stage = Stage();
         TileController* tiles = stage != nullptr && stage->world ? stage->world->tileCon.Get() : nullptr;
         if (tiles == nullptr) return std::nullopt;
         if (InGame::Tile* merge = tiles->GetMergableTile(cardId))
             if (std::optional<glm::vec2> at = DropPoint(*merge)) return at;
+        const bool wall = IsWallCard(cardId);
         for (int32_t y = 0; y < TileController::MAP_Y; ++y)
             for (int32_t x = 0; x < TileController::MAP_X; ++x) {
                 InGame::Tile* tile = tiles->GetTile(Map::Coord(x, y));
                 if (tile == nullptr || !tile->IsBuildPossible(cardId)) continue;
+                if (!Sensible(*tile, wall)) continue;
                 if (std::optional<glm::vec2> at = DropPoint(*tile)) return at;
             }
         return std::nullopt;
@@ -264,6 +336,24 @@ protected:
         text += "playing " + std::to_string(StageMan::In()->IsPlaying());
         if (stage->wave) text += ", wave " + std::to_string(stage->wave->curWave);
         if (stage->manaCon) text += ", mana " + std::to_string(stage->manaCon->mana());
+        if (const WaveController* waves = stage->wave.Get())
+            text += ", wave state " + std::to_string(static_cast<int>(waves->state)) + ", left to spawn " +
+                    std::to_string(waves->leftMonsterCountBeGenerate);
+        for (const engine::Ref<Monster>& entry : stage->cUnit.monsters) {
+            const Monster* monster = entry.Get();
+            if (monster == nullptr) continue;
+            const Status* status = monster->status();
+            const AIEntity* ai = monster->ai.Get();
+            char line[256];
+            std::snprintf(line, sizeof line, "\n  monster %s act %d floor %d at (%.2f, %.2f) hp %.1f live %d dis %d dying %d stun %d jump %d dig %d fly %d state %s",
+                          monster->id.c_str(), monster->IsActivating(), monster->floor, monster->position().x,
+                          monster->position().y, monster->battle.Get() ? monster->battle->GetCurHp() : -1.0f,
+                          status ? status->isLive : -1, status ? status->isDisappear : -1, status ? status->isDying : -1,
+                          status ? status->isStun : -1, status ? status->isJumping : -1, status ? status->isDigging : -1,
+                          status ? status->isFlyaway : -1,
+                          ai && ai->fsm && ai->fsm->curState ? engine::ToString(ai->fsm->curState->stateID).c_str() : "-");
+            text += line;
+        }
         if (auto* popup = Opened<UI::Pop_SelectSkill>(UIID::Pop_SelectSkill))
             text += ", roulette open (select scale " +
                     std::to_string(popup->trfSelectButton ? popup->trfSelectButton->Tf().LocalScale().x : -1.0f) + ")";
