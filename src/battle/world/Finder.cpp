@@ -33,12 +33,30 @@ bool IsIgnored(const Finder::Units& ignores, const Unit* unit) {
 
 // --- the walks every query shares ---
 
+const std::vector<const engine::Ref<Unit>*>& Finder::EntriesOf(Unit::Kind kind) const {
+    if (indexStamp_ != units->Stamp()) {
+        for (auto& list : byKind_)
+            list.clear();
+        allEntries_.clear();
+        for (const engine::Ref<Unit>& entry : *units) {
+            allEntries_.push_back(&entry);
+            const Unit* unit = entry.Get();
+            if (unit == nullptr) continue;  // destroyed: it never comes back
+            const auto at = static_cast<size_t>(unit->kind);
+            if (at < kKinds) byKind_[at].push_back(&entry);
+        }
+        indexStamp_ = units->Stamp();
+    }
+    const auto at = static_cast<size_t>(kind);
+    return at < kKinds ? byKind_[at] : allEntries_;
+}
+
 template <class Keep>
 const Finder::Units& Finder::Collect(Unit::Kind targetKind, bool needActivating, Keep keep) {
     _temps.clear();
     if (units == nullptr) return _temps;
-    for (const engine::Ref<Unit>& entry : *units) {
-        Unit* unit = entry.Get();
+    for (const engine::Ref<Unit>* entry : EntriesOf(targetKind)) {
+        Unit* unit = entry->Get();
         if (unit == nullptr || unit->kind != targetKind) continue;
         if (needActivating && !unit->IsActivating()) continue;
         if (keep(*unit)) _temps.push_back(unit);
@@ -49,8 +67,8 @@ const Finder::Units& Finder::Collect(Unit::Kind targetKind, bool needActivating,
 template <class Keep>
 Unit* Finder::FirstOf(Unit::Kind targetKind, Keep keep) const {
     if (units == nullptr) return nullptr;
-    for (const engine::Ref<Unit>& entry : *units) {
-        Unit* unit = entry.Get();
+    for (const engine::Ref<Unit>* entry : EntriesOf(targetKind)) {
+        Unit* unit = entry->Get();
         if (unit == nullptr || unit->kind != targetKind || !unit->IsActivating()) continue;
         if (keep(*unit)) return unit;
     }
@@ -62,8 +80,8 @@ Unit* Finder::NearestInX(Unit::Kind targetKind, glm::vec3 pos, float limDistance
     if (units == nullptr) return nullptr;
     Unit* best = nullptr;
     float bestDistance = kNearestStart;
-    for (const engine::Ref<Unit>& entry : *units) {
-        Unit* unit = entry.Get();
+    for (const engine::Ref<Unit>* entry : EntriesOf(targetKind)) {
+        Unit* unit = entry->Get();
         if (unit == nullptr || unit->kind != targetKind || !unit->IsActivating() || !keep(*unit)) continue;
         const float distance = DistanceX(pos, *unit);
         if (distance > limDistance) continue;
@@ -80,8 +98,8 @@ Unit* Finder::NearestTakingLater(Unit::Kind targetKind, glm::vec3 pos, Keep keep
     if (units == nullptr) return nullptr;
     Unit* best = nullptr;
     float bestDistance = kNearestStart;
-    for (const engine::Ref<Unit>& entry : *units) {
-        Unit* unit = entry.Get();
+    for (const engine::Ref<Unit>* entry : EntriesOf(targetKind)) {
+        Unit* unit = entry->Get();
         if (unit == nullptr || unit->kind != targetKind || !unit->IsActivating() || !keep(*unit)) continue;
         const float distance = Distance(pos, *unit);
         if (distance <= bestDistance) {
@@ -97,8 +115,8 @@ Unit* Finder::FarthestOf(Unit::Kind targetKind, glm::vec3 pos, Keep keep) const 
     if (units == nullptr) return nullptr;
     Unit* best = nullptr;
     float bestDistance = kFarthestStart;
-    for (const engine::Ref<Unit>& entry : *units) {
-        Unit* unit = entry.Get();
+    for (const engine::Ref<Unit>* entry : EntriesOf(targetKind)) {
+        Unit* unit = entry->Get();
         if (unit == nullptr || unit->kind != targetKind || !unit->IsActivating() || !keep(*unit)) continue;
         const float distance = Distance(pos, *unit);
         if (distance > bestDistance) {
@@ -254,8 +272,8 @@ Unit* Finder::GetNearestUnitInDistance(Unit::Kind targetKind, glm::vec3 pos, flo
     if (units == nullptr) return nullptr;
     Unit* best = nullptr;
     float bestDistance = kNearestStart;
-    for (const engine::Ref<Unit>& entry : *units) {
-        Unit* unit = entry.Get();
+    for (const engine::Ref<Unit>* entry : EntriesOf(targetKind)) {
+        Unit* unit = entry->Get();
         if (unit == nullptr || unit->kind != targetKind || !unit->IsActivating()) continue;
         const float distance = Distance(pos, *unit);
         if (distance <= limDistance && distance < bestDistance) {

@@ -20,7 +20,10 @@ public:
     using Units = std::vector<Unit*>;
 
     // Points the finder at the stage's unit list (not owned).
-    void Init(const UnitList* stageUnits) { units = stageUnits; }
+    void Init(const UnitList* stageUnits) {
+        units = stageUnits;
+        indexStamp_ = 0;
+    }
     void Fin() {}
 
     // --- in an area, or anywhere ---
@@ -114,7 +117,15 @@ private:
     template <class Keep>
     Unit* FarthestOf(Unit::Kind targetKind, glm::vec3 pos, Keep keep) const;
     Unit* RandomOfTemps();
+    // The entries of the list whose unit is of the kind, in list order: rebuilt when the list has
+    // changed since (a unit destroyed since reads as null, as in the list).
+    const std::vector<const engine::Ref<Unit>*>& EntriesOf(Unit::Kind kind) const;
+
+    static constexpr size_t kKinds = 6;
 
     const UnitList* units = nullptr;  // the stage's list
     Units _temps;                     // the one result list of every list query
+    mutable uint64_t indexStamp_ = 0;  // the list's stamp when the index was built; 0: none
+    mutable std::vector<const engine::Ref<Unit>*> byKind_[kKinds];
+    mutable std::vector<const engine::Ref<Unit>*> allEntries_;  // for a kind beyond the known ones
 };

@@ -39,6 +39,13 @@ void RemoveFirst(std::vector<engine::Ref<T>>& list, const U* target) {
     if (found != list.end()) list.erase(found);
 }
 
+void RemoveFirst(UnitList& list, const Unit* target) {
+    const auto found = std::find_if(list.begin(), list.end(), [target](const engine::Ref<Unit>& entry) {
+        return entry.GetEvenIfDead() == target;
+    });
+    if (found != list.end()) list.erase(found);
+}
+
 }  // namespace
 
 void UnitCacher::Init() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "battle/world/Unit.h"
@@ -15,8 +16,58 @@ class Trap;
 class Treasure;
 
 // The stage's unit list, shared with its finder. A unit destroyed while still registered (at a
-// scene change, say) reads as null and is skipped by every walk.
-using UnitList = std::vector<engine::Ref<Unit>>;
+// scene change, say) reads as null and is skipped by every walk. Every change stamps the list
+// anew, so the finder knows when its index by kind is out of date; entries are changed only
+// through the list's own calls.
+class UnitList {
+public:
+    using value_type = engine::Ref<Unit>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    UnitList() = default;
+    UnitList(const UnitList& other) : items_(other.items_), stamp_(NextStamp()) {}
+    UnitList& operator=(const UnitList& other) {
+        items_ = other.items_;
+        stamp_ = NextStamp();
+        return *this;
+    }
+
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const value_type& operator[](size_t index) const { return items_[index]; }
+
+    template <class... Args>
+    const value_type& emplace_back(Args&&... args) {
+        stamp_ = NextStamp();
+        return items_.emplace_back(std::forward<Args>(args)...);
+    }
+    void push_back(value_type unit) {
+        stamp_ = NextStamp();
+        items_.push_back(std::move(unit));
+    }
+    const_iterator erase(const_iterator at) {
+        stamp_ = NextStamp();
+        return items_.erase(at);
+    }
+    void clear() {
+        stamp_ = NextStamp();
+        items_.clear();
+    }
+
+    // Differs after every change, and between any two lists.
+    uint64_t Stamp() const { return stamp_; }
+
+private:
+    static uint64_t NextStamp() {
+        static uint64_t last = 0;
+        return ++last;
+    }
+
+    std::vector<value_type> items_;
+    uint64_t stamp_ = NextStamp();
+};
 
 class UnitCacher {
 public:

@@ -61,7 +61,7 @@ double AudioSource::Time() const {
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     AudioSystem* system = System(*this);
     if (!system || !clip || !IsActiveAndEnabled()) return;
-    std::erase_if(oneShots_, [&](AudioBackend::Voice voice) { return !system->IsPlaying(voice); });
+    system->KeepPlaying(oneShots_);
     if (const AudioBackend::Voice voice = system->Play(*this, std::move(clip), false, volumeScale)) oneShots_.push_back(voice);
 }
 

@@ -104,6 +104,29 @@ const AudioSystem::Entry* AudioSystem::Find(Voice voice) const {
 
 bool AudioSystem::IsPlaying(Voice voice) const { return voice != 0 && Find(voice) != nullptr; }
 
+void AudioSystem::KeepPlaying(std::vector<Voice>& list) const {
+    // The voices play in start order: for a list in that order too, each search starts where the
+    // one before ended and gallops forward from there.
+    auto from = voices_.begin();
+    Voice previous = 0;
+    const auto less = [](const Entry& e, Voice v) { return e.voice < v; };
+    std::erase_if(list, [&](Voice voice) {
+        if (voice == 0) return true;
+        if (voice < previous) from = voices_.begin();
+        previous = voice;
+        size_t stride = 1;
+        auto upto = from;
+        while (upto != voices_.end() && upto->voice < voice) {
+            from = upto;
+            const auto left = static_cast<size_t>(voices_.end() - upto);
+            upto += static_cast<std::ptrdiff_t>(std::min(stride, left));
+            stride *= 2;
+        }
+        from = std::lower_bound(from, upto, voice, less);
+        return from == voices_.end() || from->voice != voice;
+    });
+}
+
 double AudioSystem::TimeOf(Voice voice) const {
     const Entry* entry = Find(voice);
     return entry ? entry->time : 0.0;

@@ -55,6 +55,9 @@ public:
     Voice Play(AudioSource& source, std::shared_ptr<AudioClip> clip, bool loop, float volumeScale);
     void Stop(Voice voice);
     bool IsPlaying(Voice voice) const;
+    // Drops from the list the voices that no longer play, keeping the order of the rest. Quickest
+    // on a list in start order (a source's one-shots).
+    void KeepPlaying(std::vector<Voice>& list) const;
     double TimeOf(Voice voice) const;
     // What plays now, in start order.
     std::vector<VoiceInfo> Voices() const;

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/base/Log.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -28,6 +29,15 @@ constexpr double kCellScale = 2.0;
 uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
+
+// Whether trigger callbacks could reach the object: a pair of two objects without listeners is
+// never heard, so it is not kept.
+bool HasListener(const Object& owner) { return owner.GetComponent<TriggerListener>() != nullptr; }
+
+// The broad-phase groups: listening triggers, listening solids, quiet triggers, quiet solids.
+int GroupOf(bool trigger, bool quiet) { return (trigger ? 0 : 1) + (quiet ? 2 : 0); }
+// The groups whose items can pair with one of the given group: at least one trigger, at least one listener.
+constexpr uint32_t kPartnerGroups[4] = {0b1111, 0b0101, 0b0011, 0b0001};
 
 bool IsFinite(const Bounds& bounds) {
     return std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.max.x) &&
@@ -161,6 +171,7 @@ void PhysicsWorld::Simulate(double seconds) {
     subSteps = std::clamp(subSteps, 1, std::max(1, settings_.maxSubSteps));
     const float subSeconds = static_cast<float>(seconds / subSteps);
 
+    AddPairsOfNewListeners();
     Gather();
     const std::vector<PlatformerBody*> bodies = bodies_;  // a hook may add or remove bodies
     detail::World& objects = detail::World::Get();
@@ -177,6 +188,45 @@ void PhysicsWorld::Simulate(double seconds) {
     }
     ++stepCount_;
     stepping_ = false;
+}
+
+void PhysicsWorld::AddPairsOfNewListeners() {
+    // A quiet collider's overlaps with other quiet ones were not kept. When its object has gained a
+    // listener since the last step, those overlaps of the last step are put back as they would have
+    // been kept, from the shapes of that step, so the new listener hears them end (and no enter).
+    partners_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        if (!entry.live || !entry.quiet || !entry.collider || entry.collider->IsDestroyed()) continue;
+        if (HasListener(*entry.collider->Owner())) partners_.push_back(static_cast<int32_t>(i));
+    }
+    if (partners_.empty()) return;
+    std::vector<int32_t> woken;
+    woken.swap(partners_);
+    std::vector<bool> isWoken(entries_.size(), false);
+    for (int32_t index : woken) isWoken[static_cast<size_t>(index)] = true;
+    const size_t before = pairs_.size();
+    for (int32_t index : woken) {
+        const auto w = static_cast<size_t>(index);
+        for (size_t o = 0; o < entries_.size(); ++o) {
+            if (o == w || (isWoken[o] && o < w)) continue;  // a pair of two woken colliders once
+            const Entry& other = entries_[o];
+            if (!other.live || !other.quiet || !other.collider || other.collider->IsDestroyed()) continue;
+            const Entry& ea = entries_[std::min(w, o)];
+            const Entry& eb = entries_[std::max(w, o)];
+            if (!ea.trigger && !eb.trigger) continue;
+            if (ea.bounds.max.y <= eb.bounds.min.y || eb.bounds.max.y <= ea.bounds.min.y) continue;
+            if (eb.bounds.min.x < ea.bounds.min.x ? eb.bounds.max.x <= ea.bounds.min.x
+                                                  : ea.bounds.max.x <= eb.bounds.min.x)
+                continue;
+            if (ea.owner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) continue;
+            ++ea.collider->slot_.pairs;
+            ++eb.collider->slot_.pairs;
+            pairs_.push_back(Pair{PairKey(ea.sequence, eb.sequence), ea.collider, eb.collider, ea.epoch, eb.epoch});
+        }
+    }
+    if (pairs_.size() == before) return;
+    std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::Gather() {
@@ -211,6 +261,7 @@ void PhysicsWorld::Gather() {
         entry.epoch = slot.epoch;
         entry.trigger = collider->IsTrigger();
         entry.live = true;
+        entry.quiet = true;  // settled by RefreshShapes, once the bodies have run
         slot.entry = static_cast<int32_t>(entries_.size());
         if (!entry.trigger && entry.layer >= 0 && entry.layer < 32) {
             solidsByLayer_[static_cast<size_t>(entry.layer)].push_back(slot.entry);
@@ -233,6 +284,7 @@ void PhysicsWorld::RefreshShapes() {
         entry.layer = collider.Layer();
         entry.epoch = collider.slot_.epoch;
         entry.trigger = collider.IsTrigger();
+        entry.quiet = !HasListener(*entry.owner);
     }
 }
 
@@ -291,6 +343,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         item.maxY = entry.bounds.max.y;
         item.index = static_cast<int32_t>(i);
         item.trigger = entry.trigger;
+        item.quiet = entry.quiet;
         minX = std::min(minX, item.minX);
         minY = std::min(minY, item.minY);
         sizeSum += std::max(static_cast<double>(item.maxX) - item.minX, static_cast<double>(item.maxY) - item.minY);
@@ -318,9 +371,9 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
                                static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
         return static_cast<size_t>(mixed >> (64 - bucketBits));
     };
-    cellStarts_.assign(2 * buckets + 1, 0);
-    bigTriggers_.clear();
-    bigSolids_.clear();
+    cellStarts_.assign(4 * buckets + 1, 0);
+    for (auto& list : bigItems_)
+        list.clear();
     for (size_t k = 0; k < count; ++k) {
         GridItem& item = items_[k];
         item.cellX0 = cellOf(item.minX, minX);
@@ -331,10 +384,10 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
             (int64_t{item.cellX1} - item.cellX0 + 1) * (int64_t{item.cellY1} - item.cellY0 + 1);
         item.big = covered > kMaxCellsPerItem;
         if (item.big) {
-            (item.trigger ? bigTriggers_ : bigSolids_).push_back(static_cast<int32_t>(k));
+            bigItems_[GroupOf(item.trigger, item.quiet)].push_back(static_cast<int32_t>(k));
             continue;
         }
-        const size_t base = item.trigger ? 0 : buckets;
+        const size_t base = static_cast<size_t>(GroupOf(item.trigger, item.quiet)) * buckets;
         for (int32_t y = item.cellY0; y <= item.cellY1; ++y) {
             for (int32_t x = item.cellX0; x <= item.cellX1; ++x)
                 ++cellStarts_[base + bucketOf(x, y) + 1];
@@ -346,7 +399,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     for (size_t k = 0; k < count; ++k) {
         const GridItem& item = items_[k];
         if (item.big) continue;
-        const size_t base = item.trigger ? 0 : buckets;
+        const size_t base = static_cast<size_t>(GroupOf(item.trigger, item.quiet)) * buckets;
         for (int32_t y = item.cellY0; y <= item.cellY1; ++y) {
             for (int32_t x = item.cellX0; x <= item.cellX1; ++x)
                 cellItems_[cellStarts_[base + bucketOf(x, y)]++] = static_cast<int32_t>(k);
@@ -383,9 +436,10 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
             partners_.push_back(b);
         };
         const auto self = static_cast<int32_t>(a);
+        const uint32_t groups = kPartnerGroups[GroupOf(first.trigger, first.quiet)];
         if (first.big) {
             for (size_t b = a + 1; b < count; ++b) {
-                if (first.trigger || items[b].trigger) consider(static_cast<int32_t>(b));
+                if (groups & (1u << GroupOf(items[b].trigger, items[b].quiet))) consider(static_cast<int32_t>(b));
             }
         } else {
             auto scan = [&](size_t base) {
@@ -404,13 +458,10 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
                     }
                 }
             };
-            scan(0);
-            if (first.trigger) scan(buckets);
-            for (int32_t b : bigTriggers_) {
-                if (b > self) consider(b);
-            }
-            if (first.trigger) {
-                for (int32_t b : bigSolids_) {
+            for (int group = 0; group < 4; ++group) {
+                if (!(groups & (1u << group))) continue;
+                scan(static_cast<size_t>(group) * buckets);
+                for (int32_t b : bigItems_[group]) {
                     if (b > self) consider(b);
                 }
             }
@@ -507,41 +558,39 @@ void PhysicsWorld::Dispatch(const std::vector<Notice>& notices) {
     }
 }
 
-bool PhysicsWorld::IsListener(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    auto known = listenerTypes_.find(type);
-    if (known != listenerTypes_.end()) return known->second;
-    const bool listener = dynamic_cast<const TriggerListener*>(&component) != nullptr;
-    listenerTypes_.emplace(type, listener);
-    return listener;
-}
-
 void PhysicsWorld::Notify(Collider& receiver, Collider& other, bool enter) {
     if (!receiver.Participates()) return;
     Object* owner = receiver.Owner();
     // The listeners as they are now: a callback may add components to the object.
+    struct Found {
+        Component* component;
+        TriggerListener* listener;
+    };
     constexpr size_t kInline = 8;
-    std::array<Component*, kInline> inlineListeners{};
-    std::vector<Component*> moreListeners;
+    std::array<Found, kInline> inlineListeners{};
+    std::vector<Found> moreListeners;
     size_t found = 0;
+    detail::CastCache& cache = detail::CastCache::Local();
     for (size_t i = 0; i < owner->ComponentCount(); ++i) {
         Component* component = owner->ComponentAt(i);
-        if (!component || !IsListener(*component)) continue;
+        if (!component) continue;
+        TriggerListener* listener = detail::CastComponent<TriggerListener>(cache, component);
+        if (!listener) continue;
         if (found < kInline) {
-            inlineListeners[found] = component;
+            inlineListeners[found] = Found{component, listener};
         } else {
             if (moreListeners.empty()) moreListeners.assign(inlineListeners.begin(), inlineListeners.end());
-            moreListeners.push_back(component);
+            moreListeners.push_back(Found{component, listener});
         }
         ++found;
     }
     if (found == 0) return;
-    Component* const* listeners = found <= kInline ? inlineListeners.data() : moreListeners.data();
+    const Found* listeners = found <= kInline ? inlineListeners.data() : moreListeners.data();
     detail::World& objects = detail::World::Get();
     for (size_t k = 0; k < found; ++k) {
-        Component* component = listeners[k];
+        Component* component = listeners[k].component;
         if (!component->IsActiveAndEnabled()) continue;
-        auto* listener = dynamic_cast<TriggerListener*>(component);
+        TriggerListener* listener = listeners[k].listener;
         if (enter) {
             objects.Guarded(*component, "OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
         } else {

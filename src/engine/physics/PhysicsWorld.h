@@ -33,6 +33,9 @@
 //   - Two colliders of the same object never pair with each other.
 //   - Callbacks may move, activate, deactivate or destroy anything; the effects are seen in the
 //     next step. A listener deactivated by an earlier callback of the same step is not called.
+//   - An overlap of two objects neither of which has a trigger listener component is not kept
+//     (nobody hears it). When one of them gains a listener between two steps, the overlaps it had
+//     in the last step are taken up as if kept all along: no enter, and an exit once they end.
 #pragma once
 
 #include <array>
@@ -79,7 +82,8 @@ public:
 
     size_t ColliderCount() const { return colliders_.size(); }
     size_t BodyCount() const { return bodies_.size(); }
-    // Trigger overlaps found by the last step that have not ended since.
+    // Trigger overlaps found by the last step that have not ended since, of those kept (with a
+    // listener on at least one side).
     size_t TriggerPairCount() const { return pairs_.size(); }
     int64_t StepCount() const { return stepCount_; }
 
@@ -130,6 +134,7 @@ private:
         uint32_t epoch;
         bool trigger;
         bool live;
+        bool quiet;  // no trigger listener on its object: it pairs only with listening colliders
     };
     struct Pair {
         uint64_t key;
@@ -144,6 +149,7 @@ private:
         int32_t index;  // into entries_
         int32_t cellX0, cellX1, cellY0, cellY1;
         bool trigger;
+        bool quiet;
         bool big;  // covers too many cells: kept in a list of its own instead
     };
     struct Notice {
@@ -154,6 +160,7 @@ private:
 
     bool IsRegistered(const Collider& collider) const;
     bool IsRegistered(const PlatformerBody& body) const;
+    void AddPairsOfNewListeners();
     void Gather();
     void RefreshShapes();
     void FindPairs(std::vector<Pair>& out);
@@ -162,7 +169,6 @@ private:
     void EndPairsOf(Collider& collider, bool notify);
     void Dispatch(const std::vector<Notice>& notices);
     void Notify(Collider& receiver, Collider& other, bool enter);
-    bool IsListener(const Component& component);
 
     static PhysicsWorld* current_;
     Runtime& runtime_;
@@ -180,16 +186,13 @@ private:
     std::vector<Pair> scratchPairs_;
     std::vector<GridItem> items_;        // live entries in entry order
     std::vector<int32_t> itemOfEntry_;   // entry index -> items_ index, -1 when not live
-    std::vector<uint32_t> cellStarts_;   // trigger cells, then solid cells: offsets into cellItems_
+    std::vector<uint32_t> cellStarts_;   // the cells of each group in turn: offsets into cellItems_
     std::vector<int32_t> cellItems_;     // items_ indices, in entry order within a cell
-    std::vector<int32_t> bigTriggers_;   // items_ indices of big triggers, in entry order
-    std::vector<int32_t> bigSolids_;
+    std::vector<int32_t> bigItems_[4];   // items_ indices of big items per group, in entry order
     std::vector<uint32_t> seen_;         // per item: the item whose partners were last gathered, plus one
     std::vector<int32_t> partners_;
     std::vector<Notice> notices_;
     std::vector<Notice> enters_;
-    // Whether components of a dynamic type are trigger listeners.
-    std::unordered_map<const std::type_info*, bool> listenerTypes_;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/audio/AudioBackendNull.h"
 #include "engine/audio/AudioClip.h"
@@ -88,6 +90,42 @@ TEST_F(AudioSourceTest, OneShotsLayerAndStopCutsThemAll) {
     source_->PlayOneShot(nullptr);
     source_->PlayOneShot(ClipOf(0.0));
     EXPECT_EQ(backend_->StartCount(), 3u);
+}
+
+// The one-shots a source keeps are pruned in one pass over the system's voices: it must keep
+// exactly those still playing, for a list in start order and for any other list too.
+TEST_F(AudioSourceTest, KeepPlayingKeepsExactlyTheVoicesStillPlaying) {
+    AudioSource* other = Object::Create("Other")->AddComponent<AudioSource>();
+    std::vector<AudioSystem::Voice> mine;
+    std::vector<AudioSystem::Voice> all;
+    for (int i = 0; i < 40; ++i) {
+        // Lengths 0.1 s to 0.7 s, two sources taking turns irregularly.
+        AudioSource& source = (i % 3 == 0) ? *other : *source_;
+        const AudioSystem::Voice voice = audio_->Play(source, ClipOf(0.1 * (1 + (i * 5) % 7)), false, 1.0f);
+        ASSERT_NE(voice, 0u);
+        all.push_back(voice);
+        if (&source == source_) mine.push_back(voice);
+    }
+    h_.StepFrames(3);
+    auto expected = [&](std::vector<AudioSystem::Voice> list) {
+        std::erase_if(list, [&](AudioSystem::Voice voice) { return !audio_->IsPlaying(voice); });
+        return list;
+    };
+    std::vector<AudioSystem::Voice> shuffled = all;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::swap(shuffled[3], shuffled[17]);
+    shuffled.insert(shuffled.begin() + 5, 0);
+    shuffled.push_back(all.back() + 100);  // never started
+    for (std::vector<AudioSystem::Voice> list : {mine, all, shuffled, std::vector<AudioSystem::Voice>{}}) {
+        const std::vector<AudioSystem::Voice> want = expected(list);
+        ASSERT_FALSE(list.size() > 1 && want.empty()) << "some voices must still play for the test to mean anything";
+        audio_->KeepPlaying(list);
+        EXPECT_EQ(list, want);
+    }
+    h_.StepFrames(10);
+    std::vector<AudioSystem::Voice> list = all;
+    audio_->KeepPlaying(list);
+    EXPECT_TRUE(list.empty()) << "every voice has ended";
 }
 
 TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceStopsItsSounds) {

@@ -92,6 +92,47 @@ TEST_F(Triggers, EnterOnceAfterATeleportAndExitOnceWhenLeaving) {
     (void)zone;
 }
 
+// Overlaps between objects that have no listener are heard by nobody and not kept; an object
+// that gains a listener while it overlaps such a one is in that overlap already: no enter, and
+// an exit when it ends, as if the overlap had been kept all along.
+TEST_F(Triggers, AListenerAddedInsideAQuietOverlapHearsOnlyItsEnd) {
+    auto quiet = [](const std::string& name, glm::vec2 at, bool trigger) {
+        Object* object = Object::Create(name);
+        Place(object, at);
+        object->AddComponent<BoxCollider>(glm::vec2(1, 1), glm::vec2(0), trigger);
+        return object;
+    };
+    Object* first = quiet("First", {0, 0}, true);
+    Object* second = quiet("Second", {0.3f, 0}, true);
+    Object* solid = quiet("Solid", {-0.3f, 0}, false);
+    Object* far = quiet("Far", {10, 0}, true);
+    EXPECT_EQ(Step(), Journal{});
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 0u) << "no listener on either side of any overlap";
+
+    second->AddComponent<Ear>(&journal);
+    EXPECT_EQ(Step(3), Journal{}) << "the overlaps began before the listener came";
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 2u) << "Second with First and with Solid";
+    Place(far, {0.3f, 0.2f});
+    EXPECT_EQ(Step(), Journal{"Second enter Far"});
+    Place(second, {20, 0});
+    EXPECT_EQ(Step(), (Journal{"Second exit First", "Second exit Solid", "Second exit Far"}));
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 0u);
+
+    // Both sides gaining listeners at once: the overlap is put back once.
+    Place(second, {0.3f, 0});
+    EXPECT_EQ(Step(), (Journal{"Second enter First", "Second enter Solid", "Second enter Far"}));
+    Object* third = quiet("Third", {-5, 0}, true);
+    Object* fourth = quiet("Fourth", {-5.2f, 0}, true);
+    Step();
+    third->AddComponent<Ear>(&journal);
+    fourth->AddComponent<Ear>(&journal);
+    EXPECT_EQ(Step(), Journal{});
+    Place(fourth, {-20, 0});
+    EXPECT_EQ(Step(), (Journal{"Third exit Fourth", "Fourth exit Third"}));
+    (void)first;
+    (void)solid;
+}
+
 TEST_F(Triggers, ATeleportFromOneZoneToAnotherExitsBeforeItEnters) {
     Zone("Left", {-5, 0});
     Zone("Right", {5, 0});

@@ -75,6 +75,32 @@ TEST_F(FinderTest, ARectangleHoldsItsEdgesAndNothingBeyond) {
     }
 }
 
+// The finder keeps the list's units by kind between queries: every change of the list shows in
+// the next query, also one that leaves its length as it was.
+TEST_F(FinderTest, QueriesFollowEveryChangeOfTheList) {
+    const glm::vec3 origin(0.0f);
+    TestUnit* first = Add({1, 0, 0});
+    EXPECT_EQ(finder.GetNearestUnit(Unit::Kind::monster, origin), first);
+    EXPECT_EQ(finder.GetNearestUnit(Unit::Kind::trap, origin), nullptr);
+
+    units.clear();
+    TestUnit* second = Add({2, 0, 0});
+    EXPECT_EQ(finder.GetNearestUnit(Unit::Kind::monster, origin), second) << "same length, other unit";
+
+    TestUnit* trap = Add({3, 0, 0}, Unit::Kind::trap);
+    TestUnit* nearer = Add({0.5f, 0, 0});
+    EXPECT_EQ(finder.GetNearestUnit(Unit::Kind::trap, origin), trap);
+    EXPECT_EQ(finder.GetNearestUnit(Unit::Kind::monster, origin), nearer);
+
+    units.erase(units.begin() + 2);  // nearer
+    EXPECT_EQ(finder.GetNearestUnit(Unit::Kind::monster, origin), second);
+
+    TestUnit* last = Add({1.5f, 0, 0});
+    engine::Object::Destroy(second->Owner());
+    EXPECT_EQ(finder.GetNearestUnit(Unit::Kind::monster, origin), last) << "a destroyed unit reads as gone";
+    EXPECT_EQ(finder.GetUnitsInDistanceX(Unit::Kind::monster, origin, 10.0f), (Finder::Units{last}));
+}
+
 TEST_F(FinderTest, NearestSearchesNeverReachBeyond999Units) {
     Add({1000, 0, 0});
     const glm::vec3 origin(0.0f);
