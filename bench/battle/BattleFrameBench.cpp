@@ -3,7 +3,9 @@
 // many as the stage's free sockets take: 22 on this layout), and 500 projectiles in flight (the
 // traps' own shots, half at monsters and half towards points on the map). Between frames, outside
 // the time measured, the counts are topped up again (monsters and traps killed, shots that landed)
-// and the treasure room is refilled, so the stage never ends.
+// and the treasure room is refilled, so the stage never ends. Its waves never end either, so the
+// experience tokens of the kills, which the end of a wave collects, are collected there too beyond
+// what one wave leaves lying (the oldest first).
 // The time measured is one runtime step: every update, the physics and the (null) drawing. On a
 // busy machine the wall time also holds the time the step waited for a core; "step_cpu_us" is the
 // step's own processor time.
@@ -25,6 +27,7 @@
 #include "battle/world/Monster.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/Token.h"
 #include "battle/world/TreasureRoom.h"
 #include "battle/world/WorldGenerator.h"
 #include "data/tables/Bullet.h"
@@ -43,6 +46,7 @@ double ThreadCpuSeconds() {
 constexpr int32_t kMonsters = 200;
 constexpr int32_t kTraps = 24;
 constexpr int32_t kBullets = 500;
+constexpr size_t kLyingTokens = 60;  // about the kills of one of the shipped waves
 constexpr int kWarmUpFrames = 300;       // five seconds: the monsters spread over the floors
 constexpr int32_t kWarmUpSpawnStep = 1;  // monsters added per warm-up frame at most
 
@@ -71,6 +75,7 @@ public:
 
     void TopUp(int32_t monsterStep) {
         if (TreasureRoom* room = stage()->treasureRoom.Get()) room->trCount = room->maxTrCount;
+        CollectTokens();
         for (int32_t n = kMonsters - Monsters(); n > 0 && monsterStep > 0; --n, --monsterStep) {
             const char* row = kMonsterRows[next_++ % std::size(kMonsterRows)];
             Logic_Stage::In()->SpawnMonster(row, "");
@@ -80,7 +85,17 @@ public:
         for (int32_t n = kBullets - Bullets(); n > 0; --n) Shoot();
     }
 
+    int32_t Tokens() const { return static_cast<int32_t>(stage()->cUnit.tokens.size()); }
+
 private:
+    void CollectTokens() {
+        // A copy: recycling a token takes it off the stage's list.
+        const std::vector<engine::Ref<Token>> tokens = stage()->cUnit.tokens;
+        for (size_t i = 0; i + kLyingTokens < tokens.size(); ++i) {
+            if (Token* token = tokens[i].Get()) token->Recycle();
+        }
+    }
+
     void BuildTraps() {
         TileController* tiles = stage()->world->tileCon.Get();
         for (int32_t missing = kTraps - Traps(); missing > 0; --missing) {
@@ -161,12 +176,14 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
     double monsters = 0.0;
     double traps = 0.0;
     double bullets = 0.0;
+    double tokens = 0.0;
     double stepCpu = 0.0;
     for (auto _ : state) {
         load.TopUp(kMonsters);
         monsters += load.Monsters();
         traps += load.Traps();
         bullets += load.Bullets();
+        tokens += load.Tokens();
         const double cpuStart = ThreadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         world.Step();
@@ -181,6 +198,7 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
     state.counters["monsters"] = monsters / frames;
     state.counters["traps"] = traps / frames;
     state.counters["bullets"] = bullets / frames;
+    state.counters["tokens"] = tokens / frames;
     state.counters["step_cpu_us"] = 1e6 * stepCpu / frames;
 }
 BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
