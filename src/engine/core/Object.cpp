@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -178,6 +179,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component, const std::st
         added.MarkDead();
     }
     components_.push_back(std::move(component));
+    detail::ComponentChanges::Get().Note(*this);
     if (!destroyed_) detail::World::Get().OnComponentAdded(added);
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -258,6 +259,7 @@ void World::Destroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
     component.destroyedAlone_ = true;
+    if (component.owner_) ComponentChanges::Get().Note(*component.owner_);
     component.MarkDead();
     scheduler_.StopOwned(component, true);
     destroyComponentQueue_.push_back(&component);
@@ -311,6 +313,7 @@ void World::FreeDestroyed() {
             auto& list = owner->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (it != list.end()) list.erase(it);
+            ComponentChanges::Get().Note(*owner);
         }
         std::vector<Object*> objects;
         objects.swap(destroyQueue_);

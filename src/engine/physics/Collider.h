@@ -34,6 +34,7 @@ struct ColliderSlot {
     int32_t entry = -1;  // index into the world's step arrays during a step
     bool warnedNotFinite = false;
     uint32_t pairs = 0;  // its trigger overlaps in the world's list: ending none costs nothing
+    int8_t listener = -1;  // whether its object has a trigger listener; -1: not known
 };
 
 }  // namespace detail

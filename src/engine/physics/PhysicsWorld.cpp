@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -29,10 +30,6 @@ constexpr double kCellScale = 2.0;
 uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
-
-// Whether trigger callbacks could reach the object: a pair of two objects without listeners is
-// never heard, so it is not kept.
-bool HasListener(const Object& owner) { return owner.GetComponent<TriggerListener>() != nullptr; }
 
 // The broad-phase groups: listening triggers, listening solids, quiet triggers, quiet solids.
 int GroupOf(bool trigger, bool quiet) { return (trigger ? 0 : 1) + (quiet ? 2 : 0); }
@@ -113,6 +110,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot.hasLast = false;
     slot.entry = -1;
     slot.pairs = 0;
+    slot.listener = -1;
     colliders_.push_back(&collider);
 }
 
@@ -138,6 +136,7 @@ void PhysicsWorld::Purge(Collider& collider) {
     }
     collider.slot_.world = 0;
     collider.slot_.entry = -1;
+    collider.slot_.listener = -1;
 }
 
 void PhysicsWorld::Register(PlatformerBody& body) {
@@ -190,15 +189,41 @@ void PhysicsWorld::Simulate(double seconds) {
     stepping_ = false;
 }
 
+// Whether trigger callbacks could reach the object: a pair of two objects without listeners is
+// never heard, so it is not kept.
+bool PhysicsWorld::HasListener(Collider& collider) {
+    detail::ColliderSlot& slot = collider.slot_;
+    if (slot.listener < 0) slot.listener = collider.Owner()->GetComponent<TriggerListener>() != nullptr ? 1 : 0;
+    return slot.listener != 0;
+}
+
+void PhysicsWorld::ForgetChangedListeners() {
+    detail::ComponentChanges& changes = detail::ComponentChanges::Get();
+    if (changes.Empty()) return;
+    if (changes.Overflowed()) {
+        for (Collider* collider : colliders_) collider->slot_.listener = -1;
+    } else {
+        std::vector<const Object*>& objects = changes.Objects();
+        std::sort(objects.begin(), objects.end());
+        for (Collider* collider : colliders_) {
+            if (collider->slot_.listener >= 0 &&
+                std::binary_search(objects.begin(), objects.end(), collider->Owner()))
+                collider->slot_.listener = -1;
+        }
+    }
+    changes.Clear();
+}
+
 void PhysicsWorld::AddPairsOfNewListeners() {
     // A quiet collider's overlaps with other quiet ones were not kept. When its object has gained a
     // listener since the last step, those overlaps of the last step are put back as they would have
     // been kept, from the shapes of that step, so the new listener hears them end (and no enter).
+    ForgetChangedListeners();
     partners_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
         if (!entry.live || !entry.quiet || !entry.collider || entry.collider->IsDestroyed()) continue;
-        if (HasListener(*entry.collider->Owner())) partners_.push_back(static_cast<int32_t>(i));
+        if (HasListener(*entry.collider)) partners_.push_back(static_cast<int32_t>(i));
     }
     if (partners_.empty()) return;
     std::vector<int32_t> woken;
@@ -273,6 +298,7 @@ void PhysicsWorld::Gather() {
 void PhysicsWorld::RefreshShapes() {
     // Bodies moved their objects (and the colliders of their children); hooks may have switched
     // colliders off or changed their layers and trigger flags.
+    ForgetChangedListeners();
     for (Entry& entry : entries_) {
         if (!entry.collider) continue;
         Collider& collider = *entry.collider;
@@ -284,7 +310,7 @@ void PhysicsWorld::RefreshShapes() {
         entry.layer = collider.Layer();
         entry.epoch = collider.slot_.epoch;
         entry.trigger = collider.IsTrigger();
-        entry.quiet = !HasListener(*entry.owner);
+        entry.quiet = !HasListener(collider);
     }
 }
 

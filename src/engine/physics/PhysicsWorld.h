@@ -160,6 +160,10 @@ private:
 
     bool IsRegistered(const Collider& collider) const;
     bool IsRegistered(const PlatformerBody& body) const;
+    // Whether the collider's object has a trigger listener, remembered on the collider until its
+    // object's components change. For registered colliders only.
+    bool HasListener(Collider& collider);
+    void ForgetChangedListeners();
     void AddPairsOfNewListeners();
     void Gather();
     void RefreshShapes();

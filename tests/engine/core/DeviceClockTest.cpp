@@ -174,7 +174,9 @@ TEST(DeviceClockTest, SystemReadingsAgreeWithTheCLibrary) {
     const int64_t nowMs = clock.UtcNowMs();
     const int64_t after = static_cast<int64_t>(std::time(nullptr));
     EXPECT_GE(nowMs, before * 1000);
-    EXPECT_LT(nowMs, (after + 1) * 1000);
+    // std::time reads a coarse clock that may lag the precise one by a few milliseconds, so just
+    // past a second's turn it can still give the second before.
+    EXPECT_LT(nowMs, (after + 2) * 1000);
 
     timespec boot{};
     ASSERT_EQ(::clock_gettime(CLOCK_BOOTTIME, &boot), 0);

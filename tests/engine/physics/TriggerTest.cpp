@@ -133,6 +133,29 @@ TEST_F(Triggers, AListenerAddedInsideAQuietOverlapHearsOnlyItsEnd) {
     (void)solid;
 }
 
+// Whether an object listens follows its components as they are destroyed and added, from step to
+// step: a lost listener leaves its overlaps unheard and unkept, a new one hears them end.
+TEST_F(Triggers, AnObjectListensExactlyWhileItHasAListener) {
+    Object* first = Object::Create("First");
+    first->AddComponent<BoxCollider>(glm::vec2(1, 1), glm::vec2(0), true);
+    Object* second = Object::Create("Second");
+    Place(second, {0.3f, 0});
+    second->AddComponent<BoxCollider>(glm::vec2(1, 1), glm::vec2(0), true);
+    Ear* ear = first->AddComponent<Ear>(&journal);
+    EXPECT_EQ(Step(), Journal{"First enter Second"});
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 1u);
+
+    Component::Destroy(ear);
+    EXPECT_EQ(Step(2), Journal{}) << "a destroyed listener hears nothing";
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 0u) << "no listener is left on either side";
+
+    first->AddComponent<Ear>(&journal);
+    EXPECT_EQ(Step(), Journal{}) << "the overlap began before this listener came";
+    EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), 1u);
+    Place(second, {10, 0});
+    EXPECT_EQ(Step(), Journal{"First exit Second"});
+}
+
 TEST_F(Triggers, ATeleportFromOneZoneToAnotherExitsBeforeItEnters) {
     Zone("Left", {-5, 0});
     Zone("Right", {5, 0});
