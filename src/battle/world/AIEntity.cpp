@@ -279,18 +279,17 @@ bool AIEntity::CheckAttackableTargetInAtkRange() {
     // The finder's list is shared and overwritten by the next query: copy the matches out.
     const Finder::Units& found = stage->finder.GetUnitsInDistanceX(
         Unit::Kind::trap, owner->position(), StatOf(owner, STAT::Range), owner->floor, *owner->cTrf(), dir);
-    for (Unit* unit : found) {
-        const auto* trap = dynamic_cast<const Trap*>(unit);
+    // A trap the monster's attack kinds reach by where it stands.
+    const auto attackable = [mask](const Trap* trap) {
         const Tables::Trap::Data* trapRow = trap != nullptr ? trap->data.tblTrap() : nullptr;
-        if (trapRow == nullptr) continue;
-        if ((static_cast<int32_t>(trapRow->trapLocateKind) & mask) != 0) _targets.push_back(unit);
+        return trapRow != nullptr && (static_cast<int32_t>(trapRow->trapLocateKind) & mask) != 0;
+    };
+    for (Unit* unit : found) {
+        if (attackable(dynamic_cast<const Trap*>(unit))) _targets.push_back(unit);
     }
     if (Trap* pressed = PressedTrap(owner);
-        pressed != nullptr && std::find(_targets.begin(), _targets.end(), pressed) == _targets.end()) {
-        const Tables::Trap::Data* trapRow = pressed->data.tblTrap();
-        if (trapRow != nullptr && (static_cast<int32_t>(trapRow->trapLocateKind) & mask) != 0)
-            _targets.push_back(pressed);
-    }
+        attackable(pressed) && std::find(_targets.begin(), _targets.end(), pressed) == _targets.end())
+        _targets.push_back(pressed);
     if (_targets.empty()) return false;
     const glm::vec3 me = owner->position();
     float best = kMaxTargetDistance;

@@ -10,6 +10,7 @@
 #include "battle/world/GameRect.h"
 #include "battle/world/UnitCacher.h"
 #include "data/tables/CardEnums.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 class Transform;
@@ -121,7 +122,7 @@ private:
     // changed since (a unit destroyed since reads as null, as in the list).
     const std::vector<const engine::Ref<Unit>*>& EntriesOf(Unit::Kind kind) const;
 
-    static constexpr size_t kKinds = 6;
+    static constexpr size_t kKinds = engine::EnumNames<Unit::Kind>().size();
 
     const UnitList* units = nullptr;  // the stage's list
     Units _temps;                     // the one result list of every list query

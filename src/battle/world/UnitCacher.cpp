@@ -30,18 +30,11 @@ void AddTyped(std::vector<engine::Ref<T>>& list, Unit* unit) {
     list.emplace_back(typed);
 }
 
-// Removes the first entry that points at the target, alive or not.
-template <class T, class U>
-void RemoveFirst(std::vector<engine::Ref<T>>& list, const U* target) {
-    const auto found = std::find_if(list.begin(), list.end(), [target](const engine::Ref<T>& entry) {
+// Removes the first entry that points at the target, alive or not (a typed list or the unit list).
+template <class List, class U>
+void RemoveFirst(List& list, const U* target) {
+    const auto found = std::find_if(list.begin(), list.end(), [target](const auto& entry) {
         return static_cast<const void*>(entry.GetEvenIfDead()) == static_cast<const void*>(target);
-    });
-    if (found != list.end()) list.erase(found);
-}
-
-void RemoveFirst(UnitList& list, const Unit* target) {
-    const auto found = std::find_if(list.begin(), list.end(), [target](const engine::Ref<Unit>& entry) {
-        return entry.GetEvenIfDead() == target;
     });
     if (found != list.end()) list.erase(found);
 }

@@ -31,6 +31,14 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
 
+// Whether the bounds of two colliders, the earlier registered one first, meet as a sweep along x
+// finds them: they overlap in y, and the one starting first in x (the earlier among equals) still
+// reaches past the other's start.
+bool SweepMeets(const Bounds& first, const Bounds& later) {
+    if (first.max.y <= later.min.y || later.max.y <= first.min.y) return false;
+    return !(later.min.x < first.min.x ? later.max.x <= first.min.x : first.max.x <= later.min.x);
+}
+
 // The broad-phase groups: listening triggers, listening solids, quiet triggers, quiet solids.
 int GroupOf(bool trigger, bool quiet) { return (trigger ? 0 : 1) + (quiet ? 2 : 0); }
 // The groups whose items can pair with one of the given group: at least one trigger, at least one listener.
@@ -240,10 +248,7 @@ void PhysicsWorld::AddPairsOfNewListeners() {
             const Entry& ea = entries_[std::min(w, o)];
             const Entry& eb = entries_[std::max(w, o)];
             if (!ea.trigger && !eb.trigger) continue;
-            if (ea.bounds.max.y <= eb.bounds.min.y || eb.bounds.max.y <= ea.bounds.min.y) continue;
-            if (eb.bounds.min.x < ea.bounds.min.x ? eb.bounds.max.x <= ea.bounds.min.x
-                                                  : ea.bounds.max.x <= eb.bounds.min.x)
-                continue;
+            if (!SweepMeets(ea.bounds, eb.bounds)) continue;
             if (ea.owner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) continue;
             ++ea.collider->slot_.pairs;
             ++eb.collider->slot_.pairs;
@@ -363,16 +368,14 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         const Entry& entry = entries_[i];
         if (!entry.live) continue;
         GridItem item{};
-        item.minX = entry.bounds.min.x;
-        item.maxX = entry.bounds.max.x;
-        item.minY = entry.bounds.min.y;
-        item.maxY = entry.bounds.max.y;
+        item.bounds = entry.bounds;
         item.index = static_cast<int32_t>(i);
         item.trigger = entry.trigger;
         item.quiet = entry.quiet;
-        minX = std::min(minX, item.minX);
-        minY = std::min(minY, item.minY);
-        sizeSum += std::max(static_cast<double>(item.maxX) - item.minX, static_cast<double>(item.maxY) - item.minY);
+        const Bounds& b = item.bounds;
+        minX = std::min(minX, b.min.x);
+        minY = std::min(minY, b.min.y);
+        sizeSum += std::max(static_cast<double>(b.max.x) - b.min.x, static_cast<double>(b.max.y) - b.min.y);
         if (item.trigger) ++triggers;
         items_.push_back(item);
     }
@@ -402,10 +405,10 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         list.clear();
     for (size_t k = 0; k < count; ++k) {
         GridItem& item = items_[k];
-        item.cellX0 = cellOf(item.minX, minX);
-        item.cellX1 = cellOf(item.maxX, minX);
-        item.cellY0 = cellOf(item.minY, minY);
-        item.cellY1 = cellOf(item.maxY, minY);
+        item.cellX0 = cellOf(item.bounds.min.x, minX);
+        item.cellX1 = cellOf(item.bounds.max.x, minX);
+        item.cellY0 = cellOf(item.bounds.min.y, minY);
+        item.cellY1 = cellOf(item.bounds.max.y, minY);
         const int64_t covered =
             (int64_t{item.cellX1} - item.cellX0 + 1) * (int64_t{item.cellY1} - item.cellY0 + 1);
         item.big = covered > kMaxCellsPerItem;
@@ -445,18 +448,13 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     for (size_t a = 0; a < count; ++a) {
         const GridItem& first = items[a];
         const Entry& ea = entries[first.index];
-        const float firstMinX = first.minX;
-        const float firstMaxX = first.maxX;
-        const float firstMinY = first.minY;
-        const float firstMaxY = first.maxY;
+        const Bounds firstBounds = first.bounds;
         const Object* firstOwner = ea.owner;
         const auto mark = static_cast<uint32_t>(a + 1);
         partners_.clear();
         auto consider = [&](int32_t b) {
             const GridItem& other = items[b];
-            if (firstMaxY <= other.minY || other.maxY <= firstMinY) return;
-            // Sweep order: by min x, the earlier registered first among equals.
-            if (other.minX < firstMinX ? other.maxX <= firstMinX : firstMaxX <= other.minX) return;
+            if (!SweepMeets(firstBounds, other.bounds)) return;
             const Entry& eb = entries[other.index];
             if (firstOwner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
             partners_.push_back(b);

@@ -145,7 +145,7 @@ private:
     };
     // A live entry in the broad phase: its bounds and the grid cells they cover.
     struct GridItem {
-        float minX, maxX, minY, maxY;
+        Bounds bounds;
         int32_t index;  // into entries_
         int32_t cellX0, cellX1, cellY0, cellY1;
         bool trigger;

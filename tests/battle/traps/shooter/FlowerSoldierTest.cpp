@@ -59,15 +59,21 @@ TEST_F(FlowerSoldierTest, NothingFiresWithoutAMonsterOnTheFacingSide) {
     EXPECT_TRUE(Flying().empty());
 }
 
+// The two kinds that shoot straight along their floor.
+struct StraightShooter {
+    const char* prefab;
+    const char* cardId;
+    const char* trapId;
+};
+constexpr StraightShooter kStraightShooters[] = {
+    {"FlowerSoldier", shootertest::kFlowerCard, shootertest::kFlowerId},
+    {"HuntersBow", shootertest::kBowCard, shootertest::kBowId},
+};
+
 // Both kinds target walkers and flyers (their rows' targetableLocate): a monster of either kind
 // in front of them is sensed and hit, a flyer anywhere in its cruising band over the floor; a
 // walker of the floor above (4 units up, over the slab) is neither.
 TEST_F(FlowerSoldierTest, AStraightShooterHitsWalkersAndFlyersOfItsFloorOnly) {
-    struct Shooter {
-        const char* prefab;
-        const char* cardId;
-        const char* trapId;
-    };
     struct Target {
         const char* what;
         const char* row;
@@ -80,8 +86,7 @@ TEST_F(FlowerSoldierTest, AStraightShooterHitsWalkersAndFlyersOfItsFloorOnly) {
                                          {"high flyer", "m103", config.airtMaxHeight, true},
                                          {"walker above", "m101", 4.0f, false}};
     float x = 0.0f;
-    for (const Shooter& s : {Shooter{"FlowerSoldier", shootertest::kFlowerCard, shootertest::kFlowerId},
-                             Shooter{"HuntersBow", shootertest::kBowCard, shootertest::kBowId}}) {
+    for (const StraightShooter& s : kStraightShooters) {
         for (const Target& t : targets) {
             SCOPED_TRACE(std::string(s.prefab) + " at a " + t.what);
             x += 40.0f;
@@ -105,14 +110,8 @@ TEST_F(FlowerSoldierTest, AStraightShooterHitsWalkersAndFlyersOfItsFloorOnly) {
 // A straight shot hits the first unit it touches: the traps standing in its way (here another
 // shooter of the same floor) are passed through, never hit, and the monster behind them is.
 TEST_F(FlowerSoldierTest, AStraightShotPassesTheTrapsInItsWay) {
-    struct Shooter {
-        const char* prefab;
-        const char* cardId;
-        const char* trapId;
-    };
     float x = 0.0f;
-    for (const Shooter& s : {Shooter{"FlowerSoldier", shootertest::kFlowerCard, shootertest::kFlowerId},
-                             Shooter{"HuntersBow", shootertest::kBowCard, shootertest::kBowId}}) {
+    for (const StraightShooter& s : kStraightShooters) {
         SCOPED_TRACE(s.prefab);
         x += 40.0f;
         Trap* shooter = Place<Trap>(s.prefab, s.cardId, s.trapId, x);
