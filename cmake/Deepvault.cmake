@@ -1,5 +1,24 @@
 # Shared compile settings and helpers for every Deepvault target.
 
+# The compiler cache, when ccache is installed: paths are taken relative to the source tree and the
+# working folder is left out of the key, so a fresh clone in another folder hits what an earlier
+# build stored.
+option(DEEPVAULT_CCACHE "Compile through ccache when it is installed" ON)
+find_program(DEEPVAULT_CCACHE_PROGRAM ccache)
+if(DEEPVAULT_CCACHE AND DEEPVAULT_CCACHE_PROGRAM)
+    set(launcher "${CMAKE_BINARY_DIR}/generated/ccache-launcher")
+    file(WRITE "${launcher}"
+        "#!/bin/sh\n"
+        "export CCACHE_BASEDIR='${CMAKE_SOURCE_DIR}'\n"
+        "export CCACHE_NOHASHDIR=1\n"
+        ": \"\${CCACHE_MAXSIZE:=20G}\"\n"
+        "export CCACHE_MAXSIZE\n"
+        "exec '${DEEPVAULT_CCACHE_PROGRAM}' \"$@\"\n")
+    file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
+    set(CMAKE_C_COMPILER_LAUNCHER "${launcher}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${launcher}")
+endif()
+
 # Rules compute in single precision and must give the same results on every machine.
 add_compile_options(-ffp-contract=off)
 

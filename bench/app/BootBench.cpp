@@ -35,7 +35,7 @@ void PrepareSave() {
 }
 
 void BM_BootToLobby(benchmark::State& state) {
-    engine::Resources::SetRootOverride(std::filesystem::path(DEEPVAULT_SOURCE_ASSETS));
+    engine::Resources::SetRootOverride(engine::Resources::SourceRoot());
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deepvault-boot-bench";
     engine::Log::SetSinks({});  // the boot's lines would dominate the measure
     int64_t frames = 0;

@@ -34,7 +34,7 @@ struct BenchPart : engine::Component {
 // 20 monster rows, 6 bullet rows and 10 skill rows.
 std::vector<PoolPlan> BattlePlans() {
     // The shipped tables (their rows are replaced below); no save is open, which is logged once.
-    engine::Resources::SetRootOverride(std::filesystem::path(DEEPVAULT_SOURCE_ASSETS));
+    engine::Resources::SetRootOverride(engine::Resources::SourceRoot());
     Tables::TableMan::SetTextSource({});
     Tables::TableMan::Load(Tables::RefKind::Client, false);
     std::vector<PoolPlan> plans;

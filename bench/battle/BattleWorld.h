@@ -62,7 +62,7 @@ public:
     // Boots up to the first frame; Step() then plays. With autoplay the run ends by itself once the
     // stage has finished (finished() turns true).
     BattleWorld(const std::string& stageId, bool autoplay) {
-        engine::Resources::SetRootOverride(std::filesystem::path(DEEPVAULT_SOURCE_ASSETS));
+        engine::Resources::SetRootOverride(engine::Resources::SourceRoot());
         folder_ = std::filesystem::temp_directory_path() / "deepvault-battle-bench";
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);

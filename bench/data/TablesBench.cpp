@@ -18,7 +18,7 @@ using Tables::RefKind;
 using Tables::TableMan;
 
 void LoadShippedTables(benchmark::State& state) {
-    engine::Resources::SetRootOverride(std::filesystem::path(DEEPVAULT_SOURCE_ASSETS));
+    engine::Resources::SetRootOverride(engine::Resources::SourceRoot());
     TableMan::SetTextSource({});
     for (auto _ : state)
         TableMan::Load(RefKind::Client, true);
@@ -108,7 +108,7 @@ std::unordered_map<std::string, std::string> SyntheticTexts() {
 }
 
 void LoadFullSizeTables(benchmark::State& state) {
-    engine::Resources::SetRootOverride(std::filesystem::path(DEEPVAULT_SOURCE_ASSETS));
+    engine::Resources::SetRootOverride(engine::Resources::SourceRoot());
     const std::unordered_map<std::string, std::string> texts = SyntheticTexts();
     size_t bytes = 0;
     for (const auto& [path, text] : texts)

@@ -235,7 +235,7 @@ protected:
         engine::ViewOptions view;
         view.width = 512;
         view.height = 1024;
-        view.spriteFolder = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "no-atlases";
+        view.spriteFolder = engine::testing::FixturesDir() / "render" / "no-atlases";
         return engine::testing::HarnessOptions{.view = view};
     }
     static engine::Camera* MakeCamera(const char* name, glm::vec3 position, const char* tag = nullptr) {

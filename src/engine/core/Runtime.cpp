@@ -91,8 +91,14 @@ void Runtime::DestroyServices() {
     while (!services_.empty()) {
         std::unique_ptr<ServiceSlot> gone = std::move(services_.back().slot);
         services_.pop_back();
+        serviceEpoch_ = NextServiceEpoch();
         gone.reset();
     }
+}
+
+uint64_t Runtime::NextServiceEpoch() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Runtime::AddSystem(FramePhase phase, FrameSystem* system, int order) {

@@ -102,6 +102,9 @@ public:
     // Destroys a service while the runtime lives on.
     template <class T>
     void RemoveService();
+    // A number unique in the process that changes whenever a service of this runtime goes (and
+    // differs between runtimes), so a caller may keep a found service while the number holds.
+    uint64_t ServiceEpoch() const { return serviceEpoch_; }
 
     // Runs a function on the main thread in the next events step. Safe from any thread.
     void Post(std::function<void()> function);
@@ -138,6 +141,7 @@ private:
     };
     void* FindServiceValue(const std::type_info& type) const;
     void DestroyServices();
+    static uint64_t NextServiceEpoch();
 
     void RunPhase(FramePhase phase);
     void DrainQueue();
@@ -166,6 +170,7 @@ private:
     ExceptionHandler exceptionHandler_;
     int64_t exceptionCount_ = 0;
     std::vector<ServiceEntry> services_;
+    uint64_t serviceEpoch_ = NextServiceEpoch();
 };
 
 template <class T>
@@ -189,6 +194,7 @@ void Runtime::RemoveService() {
             // Moved out first: the destructor may look services up again.
             std::unique_ptr<ServiceSlot> gone = std::move(services_[i].slot);
             services_.erase(services_.begin() + static_cast<std::ptrdiff_t>(i));
+            serviceEpoch_ = NextServiceEpoch();
             return;
         }
     }

@@ -89,6 +89,10 @@ std::filesystem::path Resources::Root() {
     if (const char* env = std::getenv("DEEPVAULT_ASSETS"); env && *env) return env;
     std::filesystem::path beside = ExecutableFolder() / "assets";
     if (!beside.parent_path().empty() && IsFolder(beside)) return beside;
+    return SourceRoot();
+}
+
+std::filesystem::path Resources::SourceRoot() {
     return DEEPVAULT_SOURCE_ASSETS;
 }
 

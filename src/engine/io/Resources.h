@@ -49,6 +49,8 @@ public:
     // The asset root: $DEEPVAULT_ASSETS when set, else an "assets" folder beside the executable,
     // else the source tree's assets folder the build was made from.
     static std::filesystem::path Root();
+    // The assets folder of the source tree this build was made from (tests and benchmarks).
+    static std::filesystem::path SourceRoot();
     // Tests point the root at a fixture folder; nullopt goes back to the lookup above.
     static void SetRootOverride(std::optional<std::filesystem::path> root);
 

@@ -43,6 +43,10 @@ private:
 
 }  // namespace
 
+std::filesystem::path FixturesDir() {
+    return DEEPVAULT_FIXTURES;
+}
+
 Harness::Harness() : Harness(HarnessOptions{}) {}
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {

@@ -77,4 +77,7 @@ private:
     std::vector<std::string> exceptions_;
 };
 
+// The test fixtures folder of the source tree (tests/fixtures).
+std::filesystem::path FixturesDir();
+
 }  // namespace engine::testing

@@ -28,7 +28,7 @@ struct Pooled : engine::Component {
 };
 
 inline engine::ResourceResult<std::string> FixtureText(std::string_view resourcePath) {
-    const std::filesystem::path fixtures(DEEPVAULT_FIXTURES);
+    const std::filesystem::path fixtures(engine::testing::FixturesDir());
     for (const char* folder : {"pools", "tables"}) {
         std::ifstream in(fixtures / folder / (std::string(resourcePath) + ".json"), std::ios::binary);
         if (in) return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

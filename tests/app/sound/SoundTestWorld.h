@@ -73,7 +73,7 @@ inline void Write(const fs::path& file, std::string_view text) {
 // Other tables come from the shared table fixtures; the Sound table is the one above.
 inline engine::ResourceResult<std::string> TableText(std::string_view resourcePath) {
     if (resourcePath == "Tables/Sound") return std::string(kSoundTable);
-    const fs::path base = fs::path(DEEPVAULT_FIXTURES) / "tables" / std::string(resourcePath);
+    const fs::path base = engine::testing::FixturesDir() / "tables" / std::string(resourcePath);
     for (const char* extension : {".json", ".txt"}) {
         std::ifstream in(base.string() + extension, std::ios::binary);
         if (!in) continue;

@@ -52,7 +52,7 @@ protected:
         const fs::path root = harness.DataDir() / "assets";
         fs::create_directories(root / "Skeletons");
         file = root / "Skeletons/walker_SkeletonData.json";
-        fs::copy_file(fs::path(DEEPVAULT_FIXTURES) / "skeletons/Skeletons/walker.json", file);
+        fs::copy_file(engine::testing::FixturesDir() / "skeletons/Skeletons/walker.json", file);
         engine::Resources::SetRootOverride(root);
         engine::Templates& store = engine::Templates::Get();
         store.Register("Dev/DropDown", &DropDown::Build);

@@ -36,7 +36,7 @@ using Tables::Check::DataCheck;
 using Tables::Check::DataCheckOptions;
 using Tables::Check::DataFinding;
 
-const fs::path kFixtures = fs::path(DEEPVAULT_FIXTURES) / "data";
+const fs::path kFixtures = engine::testing::FixturesDir() / "data";
 const fs::path kBase = kFixtures / "base";
 
 // The base holds two trap kinds and a few rows, not the whole set the code needs.

@@ -22,7 +22,7 @@
 namespace rulestest {
 
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(DEEPVAULT_FIXTURES) / "rules";
+    return engine::testing::FixturesDir() / "rules";
 }
 
 // Loads every table for the life of the object: a text of `replaced` (by resource path, such as

@@ -21,7 +21,7 @@
 namespace savetest {
 
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(DEEPVAULT_FIXTURES) / "save";
+    return engine::testing::FixturesDir() / "save";
 }
 
 // The tables this suite's fixture gives (rules, cards, stages, tutorials, presents), the shipped

@@ -21,6 +21,7 @@
 #include "data/tables/TableTestFixture.h"
 #include "data/tables/Trap.h"
 #include "data/tables/Wave.h"
+#include "engine/io/Resources.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_F(TableManTest, RowsWithExtraKeysOrMissingColumnsLoad) {
 }
 
 TEST_F(TableManTest, TheShippedTablesAllLoad) {
-    tabletest::TableSandbox shipped(DEEPVAULT_SOURCE_ASSETS);
+    tabletest::TableSandbox shipped(engine::Resources::SourceRoot());
     TableMan::Load(RefKind::Client, false);
     for (const auto& [name, info] : TableMan::Entries()) {
         SCOPED_TRACE(name);

@@ -17,7 +17,7 @@
 namespace tabletest {
 
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(DEEPVAULT_FIXTURES) / "tables";
+    return engine::testing::FixturesDir() / "tables";
 }
 
 // Points the resources at `root` for the life of the object, with every table and settings asset

@@ -108,7 +108,7 @@ TEST(ResourcesRoot, EnvironmentThenSourceTree) {
     ::unsetenv("DEEPVAULT_ASSETS");
     // Without an assets folder beside the test binary, the source tree's is used.
     if (!fs::is_directory(fs::read_symlink("/proc/self/exe").parent_path() / "assets")) {
-        EXPECT_EQ(engine::Resources::Root(), fs::path(DEEPVAULT_SOURCE_ASSETS));
+        EXPECT_EQ(engine::Resources::Root(), engine::Resources::SourceRoot());
     }
     if (saved) ::setenv("DEEPVAULT_ASSETS", keep.c_str(), 1);
 }

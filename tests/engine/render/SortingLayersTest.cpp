@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "../ui/ViewFixture.h"
+#include "engine/testing/Harness.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,7 @@ TEST(SortingLayersTest, TheViewsListIsTheCurrentOne) {
         testing::Harness harness;
         ViewOptions options;
         options.sortingLayers = testing::GameSortingLayers();
-        options.spriteFolder = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "no-atlases";
+        options.spriteFolder = engine::testing::FixturesDir() / "render" / "no-atlases";
         auto view = View::Create(harness.GetRuntime(), options);
         EXPECT_EQ(SortingLayers::Current().IndexOf("UI_0"), 12);
     }

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kAtlases = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "atlases";
+const std::filesystem::path kAtlases = engine::testing::FixturesDir() / "render" / "atlases";
 
 class SpriteAtlasTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "../ui/ViewFixture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/WindowLifecycle.h"
+#include "engine/testing/Harness.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ TEST(WindowBackendTest, OpensAPortraitWindowAndDrawsFrames) {
     testing::Harness harness;
     ViewOptions options;
     options.backend = ViewBackend::Window;
-    options.spriteFolder = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "no-atlases";
+    options.spriteFolder = engine::testing::FixturesDir() / "render" / "no-atlases";
     std::unique_ptr<View> view;
     try {
         view = View::Create(harness.GetRuntime(), options);

@@ -32,7 +32,7 @@ protected:
         ViewOptions options;
         options.backend = backend;
         options.sortingLayers = GameSortingLayers();
-        options.spriteFolder = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "no-atlases";
+        options.spriteFolder = engine::testing::FixturesDir() / "render" / "no-atlases";
         view_ = View::Create(harness_.GetRuntime(), std::move(options));
     }
     ~ViewTest() override { view_.reset(); }

@@ -26,7 +26,7 @@ protected:
         engine::ViewOptions options;
         options.backend = engine::ViewBackend::Null;
         options.sortingLayers = {"Default", "UI_0", "UI_6"};
-        options.spriteFolder = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "no-atlases";
+        options.spriteFolder = engine::testing::FixturesDir() / "render" / "no-atlases";
         view_ = engine::View::Create(harness_.GetRuntime(), std::move(options));
     }
     ~ScreenTest() override { view_.reset(); }

@@ -148,7 +148,7 @@ protected:
         std::filesystem::create_directories(root / BomberMan::kSkeletonPath);
         std::ofstream(root / BomberMan::kSkeletonPath / "actor_bomberman.json") << kBomberSkeleton;
         std::filesystem::copy_file(
-            std::filesystem::path(DEEPVAULT_FIXTURES) / "data" / "base" / "GameConfig.json",
+            engine::testing::FixturesDir() / "data" / "base" / "GameConfig.json",
             root / "GameConfig.json");
         engine::Resources::SetRootOverride(root);
 

@@ -31,7 +31,7 @@
 namespace traptest {
 
 inline std::filesystem::path FixtureTables() {
-    return std::filesystem::path(DEEPVAULT_FIXTURES) / "tables" / "Tables";
+    return engine::testing::FixturesDir() / "tables" / "Tables";
 }
 
 inline engine::Json ReadFixture(const std::string& table) {

@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/View.h"
+#include "engine/testing/Harness.h"
 
 namespace tapstest {
 
@@ -54,7 +55,7 @@ class TapsWorld : public maptest::MapWorld {
 protected:
     TapsWorld() {
         engine::ViewOptions options;
-        options.spriteFolder = std::filesystem::path(DEEPVAULT_FIXTURES) / "render" / "no-atlases";
+        options.spriteFolder = engine::testing::FixturesDir() / "render" / "no-atlases";
         view = engine::View::Create(harness.GetRuntime(), std::move(options));
         engine::Object* camObject = engine::Object::Create("mainCam");
         camObject->Tf().SetPosition(glm::vec3(0.0f, 0.0f, -10.0f));

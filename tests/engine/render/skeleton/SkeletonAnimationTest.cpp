@@ -24,7 +24,7 @@ namespace {
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRootOverride(std::filesystem::path(DEEPVAULT_FIXTURES) / "skeletons");
+        Resources::SetRootOverride(engine::testing::FixturesDir() / "skeletons");
         SkeletonData::ClearCache();
         object = Object::Create("monster");
         object->Tf().SetPosition({10.0f, 2.0f, 0.0f});

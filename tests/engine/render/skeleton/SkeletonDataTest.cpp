@@ -17,7 +17,7 @@ namespace {
 class SkeletonDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRootOverride(std::filesystem::path(DEEPVAULT_FIXTURES) / "skeletons");
+        Resources::SetRootOverride(engine::testing::FixturesDir() / "skeletons");
         SkeletonData::ClearCache();
     }
     void TearDown() override {
