@@ -15,7 +15,7 @@ baseline=tools/layer-baseline.txt
 
 files=$(mktemp)
 trap 'rm -f "$files"' EXIT
-find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' -o -name '*.cc' \) |
+find src/ -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' -o -name '*.cc' \) |
     LC_ALL=C sort >"$files"
 
 # POSIX awk (Debian's mawk): no gawk extensions.
