@@ -10,7 +10,7 @@
 #include "app/sound/SoundMan.h"
 #include "battle/hud/ManaController.h"
 #include "battle/hud/UIDropMana.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
 #include "battle/hud/wave/UIToken.h"
 #include "battle/world/Logic_CardController.h"

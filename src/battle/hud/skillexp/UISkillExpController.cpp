@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wavectl/PanelStage.h"
 #include "battle/world/StageWorld.h"
 #include "data/tables/Constant.h"
