@@ -156,7 +156,8 @@ void Trap::Merge() {
     if (data.mgLv <= 2) {
         ++data.mgLv;
         if (data.mgLv == 3) {
-            if (CondiMan* condi = CondiMan::In()) condi->BroadCast(ConditionKind::Merge, 3, std::nullopt, 1);
+            if (CondiMan* condi = CondiMan::In())
+                condi->BroadCast(ConditionKind::Merge, ConditionKindMerge::mergeLv3, std::nullopt, 1);
         }
     }
     data.CalcStat();

@@ -49,7 +49,7 @@ void Send(const char* eventName) {
     DevelopeCommon::Broadcaster<>::SendEvent(eventName, DevelopeCommon::TypeOfMessage::dontRequireReceiver);
 }
 
-void StageCondition(int32_t eventNo, const std::optional<std::string>& target) {
+void StageCondition(ConditionKindStage eventNo, const std::optional<std::string>& target) {
     if (CondiMan* condiMan = CondiMan::In()) condiMan->BroadCast(ConditionKind::Stage, eventNo, target, 1);
 }
 
@@ -92,8 +92,8 @@ void StageWorld::Init(const WorldData& worldData) {
     const std::string id = stageId();
     BattleReport::Begin(id);
     RuntimeCacheMan::In()->playedStage = id;
-    StageCondition(0, id);
-    StageCondition(4, std::nullopt);
+    StageCondition(ConditionKindStage::enter, id);
+    StageCondition(ConditionKindStage::enterTotal, std::nullopt);
     Logic_StageWorld::In()->Init(this);
     Logic_Tutorial::In()->Init(this);
     if (UserSkillMan* perks = UserSkillMan::In()) perks->Init(this);
@@ -246,11 +246,11 @@ void StageWorld::GameOver(WinState winState) {
 
 void StageWorld::BroadCastPlayInfo(WinState winState) {
     const std::string id = stageId();
-    StageCondition(3, id);
-    StageCondition(5, std::nullopt);
+    StageCondition(ConditionKindStage::play, id);
+    StageCondition(ConditionKindStage::playTotal, std::nullopt);
     const bool lost = winState == WinState::Lose || winState == WinState::GiveUp;
-    StageCondition(lost ? 2 : 1, id);
-    StageCondition(lost ? 7 : 6, std::nullopt);
+    StageCondition(lost ? ConditionKindStage::lose : ConditionKindStage::win, id);
+    StageCondition(lost ? ConditionKindStage::loseTotal : ConditionKindStage::winTotal, std::nullopt);
 }
 
 void StageWorld::OnUnitDie(Unit* unit) {

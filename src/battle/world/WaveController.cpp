@@ -223,7 +223,7 @@ engine::Routine WaveController::ClearWaveCo() {
     if (state != WaveState::Running) co_return;
     EndWave();
     co_await engine::wait::Seconds(kClearPause);
-    CondiMan::In()->BroadCast(ConditionKind::Wave, 0, std::nullopt, 1);
+    CondiMan::In()->BroadCast(ConditionKind::Wave, ConditionKindWave::clear, std::nullopt, 1);
 
     if (curWave >= maxWave()) {
         Logic_CardController::In()->ClearState();
