@@ -4,8 +4,8 @@
 #include "battle/world/StageWorld.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/DynamicResMan.h"
@@ -72,12 +72,12 @@ std::string StageWorld::stageId() const {
 }
 
 const Tables::Stage::Data* StageWorld::tblStage() const {
-    try {
-        return Tables::Stage::Get(stageId());
-    } catch (const std::exception& error) {  // tables not loaded
-        LogEx::E(Log::Stage, "StageWorld: {0}", error.what());
+    std::string error;
+    if (Tables::Stage::TryDb(&error) == nullptr) {
+        LogEx::E(Log::Stage, "StageWorld: {0}", error);
         return nullptr;
     }
+    return Tables::Stage::Get(stageId());
 }
 
 std::string StageWorld::chapterId() const {
