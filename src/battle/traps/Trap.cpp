@@ -125,7 +125,7 @@ void Trap::Activate(const TrapData& trapData, glm::vec3 pos) {
     }
     SetPosition(pos);
     data = trapData;
-    if (data.tile != nullptr) floor = data.tile->floor();
+    if (const InGame::Tile* tile = data.tile.Get()) floor = tile->floor();
     if (TrapHudEntity* holder = hud.Get()) holder->Activate();
     if (TrapRenderEntity* drawing = render.Get()) drawing->Activate();
     if (BuffContainer* buffs = buffContainer.Get()) buffs->Activate();

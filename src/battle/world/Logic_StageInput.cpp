@@ -96,7 +96,7 @@ bool Logic_Stage::InputTile(InGame::Tile* tile) {
 void Logic_Stage::TouchTrap(Trap* trap) {
     if (trap == nullptr) return;
     if (curCard) {
-        if (!PlayCurCard(trap->data.tile)) InputEmptySpace();
+        if (!PlayCurCard(trap->data.tile.Get())) InputEmptySpace();
         return;
     }
     const UnlockMan* unlocks = UnlockMan::In();

@@ -99,7 +99,7 @@ void Logic_Stage::Merge(InGame::Tile* tile, const std::string& cardId) {
 
 void Logic_Stage::RemoveTrap(Trap* trap) {
     if (trap == nullptr) return;
-    if (InGame::Tile* tile = trap->data.tile) tile->RemoveTrap(trap);
+    if (InGame::Tile* tile = trap->data.tile.Get()) tile->RemoveTrap(trap);
     if (curTrap.GetEvenIfDead() == trap) InputEmptySpace();
     if (StageMan* stageMan = StageMan::In()) stageMan->RemoveUnit(trap);
 }

@@ -259,7 +259,7 @@ void BattleUserSkillMan::DoMergeManaBonus(Trap* trap) {
 
 Trap* BattleUserSkillMan::DoTransformRandMergeTrap(Trap* trap) {
     if (trap == nullptr || !Rands::Percent(StatInt(USStat::MergeRandTrapRatio))) return trap;
-    InGame::Tile* tile = trap->data.tile;
+    InGame::Tile* tile = trap->data.tile.Get();
     const Tables::Trap::Data* trapRow = trap->data.tblTrap();
     if (tile == nullptr || trapRow == nullptr) return trap;
 
