@@ -89,7 +89,7 @@ engine::Routine AppMan::PlayTimeCheckCo() {
     const engine::wait::Seconds oneSecond(1.0f);
     while (true) {
         co_await oneSecond;
-        CondiMan::In()->BroadCast(ConditionKind::PlayTime, 0, std::nullopt, 1);
+        CondiMan::In()->BroadCast(ConditionKind::PlayTime, ConditionKindPlayTime::second, std::nullopt, 1);
     }
 }
 

@@ -109,7 +109,7 @@ void CheatMan::Save() {
 
 void CheatMan::BookStage(const std::string& stageId, int32_t beforeStar, int32_t starCount) {
     UserDataMan::StageClear(stageId, beforeStar, starCount);
-    CondiMan::In()->BroadCast(ConditionKind::Stage, static_cast<int32_t>(ConditionKindStage::win), stageId, 1);
+    CondiMan::In()->BroadCast(ConditionKind::Stage, ConditionKindStage::win, stageId, 1);
 }
 
 void CheatMan::GrantPresent(const std::string& presentId) {
@@ -328,7 +328,7 @@ void CheatMan::UnlockAll() {
 
 void CheatMan::KillCountUp(int32_t count) {
     if (!HasSave("KillCountUp")) return;
-    CondiMan::In()->BroadCast(ConditionKind::Kill, 0, std::string("10101"), count);
+    CondiMan::In()->BroadCast(ConditionKind::Kill, ConditionKindKill::kill, std::string("10101"), count);
     Save();
 }
 

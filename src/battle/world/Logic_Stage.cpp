@@ -1,4 +1,5 @@
-// Logic_Stage: spawning monsters at their entrances (every battle mode).
+// Part of Logic_Stage (battle/world/Logic_Stage.h): spawning monsters at their entrances (every
+// battle mode). Input and trap handling are in Logic_StageInput.cpp and Logic_StageTrap.cpp.
 #include "battle/world/Logic_Stage.h"
 
 #include <memory>

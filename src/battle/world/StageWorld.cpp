@@ -4,16 +4,16 @@
 #include "battle/world/StageWorld.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/DynamicResMan.h"
 #include "app/scene/GameMan.h"
 #include "app/sound/SoundMan.h"
 #include "battle/hud/Pop_SkillBonus.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/panel/StageParam.h"
-#include "battle/hud/wave/Pan_Stage.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
 #include "battle/world/BattleReport.h"
 #include "battle/world/GTimer.h"
@@ -49,7 +49,7 @@ void Send(const char* eventName) {
     DevelopeCommon::Broadcaster<>::SendEvent(eventName, DevelopeCommon::TypeOfMessage::dontRequireReceiver);
 }
 
-void StageCondition(int32_t eventNo, const std::optional<std::string>& target) {
+void StageCondition(ConditionKindStage eventNo, const std::optional<std::string>& target) {
     if (CondiMan* condiMan = CondiMan::In()) condiMan->BroadCast(ConditionKind::Stage, eventNo, target, 1);
 }
 
@@ -72,12 +72,12 @@ std::string StageWorld::stageId() const {
 }
 
 const Tables::Stage::Data* StageWorld::tblStage() const {
-    try {
-        return Tables::Stage::Get(stageId());
-    } catch (const std::exception& error) {  // tables not loaded
-        LogEx::E(Log::Stage, "StageWorld: {0}", error.what());
+    std::string error;
+    if (Tables::Stage::TryDb(&error) == nullptr) {
+        LogEx::E(Log::Stage, "StageWorld: {0}", error);
         return nullptr;
     }
+    return Tables::Stage::Get(stageId());
 }
 
 std::string StageWorld::chapterId() const {
@@ -92,8 +92,8 @@ void StageWorld::Init(const WorldData& worldData) {
     const std::string id = stageId();
     BattleReport::Begin(id);
     RuntimeCacheMan::In()->playedStage = id;
-    StageCondition(0, id);
-    StageCondition(4, std::nullopt);
+    StageCondition(ConditionKindStage::enter, id);
+    StageCondition(ConditionKindStage::enterTotal, std::nullopt);
     Logic_StageWorld::In()->Init(this);
     Logic_Tutorial::In()->Init(this);
     if (UserSkillMan* perks = UserSkillMan::In()) perks->Init(this);
@@ -246,11 +246,11 @@ void StageWorld::GameOver(WinState winState) {
 
 void StageWorld::BroadCastPlayInfo(WinState winState) {
     const std::string id = stageId();
-    StageCondition(3, id);
-    StageCondition(5, std::nullopt);
+    StageCondition(ConditionKindStage::play, id);
+    StageCondition(ConditionKindStage::playTotal, std::nullopt);
     const bool lost = winState == WinState::Lose || winState == WinState::GiveUp;
-    StageCondition(lost ? 2 : 1, id);
-    StageCondition(lost ? 7 : 6, std::nullopt);
+    StageCondition(lost ? ConditionKindStage::lose : ConditionKindStage::win, id);
+    StageCondition(lost ? ConditionKindStage::loseTotal : ConditionKindStage::winTotal, std::nullopt);
 }
 
 void StageWorld::OnUnitDie(Unit* unit) {

@@ -43,11 +43,11 @@ uint64_t CondiMan::GetValueFromUserData(ConditionKind kind, int32_t eventNo,
 }
 
 void CondiMan::AddAsset(UserData::AssetKind kind, int32_t amount) {
-    SendAsset(kind, 0, amount);
+    SendAsset(kind, EventNo(ConditionKindAsset::gain), amount);
 }
 
 void CondiMan::SubAsset(UserData::AssetKind kind, int32_t amount) {
-    SendAsset(kind, 1, amount);
+    SendAsset(kind, EventNo(ConditionKindAsset::spend), amount);
 }
 
 void CondiMan::SendAsset(UserData::AssetKind kind, int32_t eventNo, int32_t amount) {

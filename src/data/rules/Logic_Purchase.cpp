@@ -114,8 +114,9 @@ void Logic_Purchase::OnCashPurchase(const std::string& targetId, const std::stri
                 return;
             }
             if (CondiMan* condiMan = CondiMan::In()) {
-                condiMan->BroadCast(ConditionKind::Payment, 0, std::nullopt, 1);
-                condiMan->BroadCast(ConditionKind::Payment, 1, std::nullopt, CeilPrice(price));
+                condiMan->BroadCast(ConditionKind::Payment, ConditionKindPayment::purchase, std::nullopt, 1);
+                condiMan->BroadCast(ConditionKind::Payment, ConditionKindPayment::price, std::nullopt,
+                                    CeilPrice(price));
             }
             Report(resultCallback, eResult::Success);
             PurchaseAnalytics::Send("Purchase_IAP", targetId);

@@ -39,9 +39,16 @@ public:
     }
     // The table's data. Throws TableNotLoadedError, naming the table, while it is not loaded.
     static const U& Db() {
+        if (const U* db = TryDb()) return *db;
+        throw TableNotLoadedError(T::kKind);
+    }
+    // The table's data, or null while it is not loaded; *error (when given) then holds the text
+    // Db() throws. Nothing is logged: the reader knows what a missing table costs it.
+    static const U* TryDb(std::string* error = nullptr) {
         const T* table = In();
-        if (table == nullptr || !table->isReadyToUse) throw TableNotLoadedError(T::kKind);
-        return *table->_db;
+        if (table != nullptr && table->isReadyToUse) return table->_db.get();
+        if (error != nullptr) *error = NotLoadedText(T::kKind);
+        return nullptr;
     }
     static bool isLoaded() {
         const T* table = In();

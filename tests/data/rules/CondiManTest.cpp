@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/world/StageMan.h"
@@ -57,6 +58,23 @@ TEST_F(CondiManTest, BroadCastCountsUnderTheKeyTextOfKindEventAndTarget) {
     EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Kill, 0, "m_goblin"), 3u);
     EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Stage, 4), 2u);
     EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Wave, 0), 0u);
+}
+
+// The named event numbers count under the keys the design tables spell with the numbers.
+TEST_F(CondiManTest, NamedEventsCountUnderTheKeysOfTheirNumbers) {
+    Bus().BroadCast(ConditionKind::Stage, ConditionKindStage::win, "normal_1_1", 1);
+    Bus().BroadCast(ConditionKind::Stage, ConditionKindStage::loseTotal, std::nullopt, 1);
+    Bus().BroadCast(ConditionKind::Merge, ConditionKindMerge::mergeLv3, std::nullopt, 1);
+    Bus().BroadCast(ConditionKind::Payment, ConditionKindPayment::price, std::nullopt, 5);
+    Bus().BroadCast(ConditionKind::Pvp, ConditionKindPvp::lose, std::nullopt, 1);
+
+    const std::vector<std::pair<std::string, uint64_t>> expected = {
+        {"Stage_1_normal_1_1", 1}, {"Stage_7_", 1}, {"Merge_3_", 1}, {"Payment_1_", 5}, {"Pvp_2_", 1}};
+    for (const auto& [key, count] : expected)
+        EXPECT_EQ(Saved().Get(key), count) << key;
+    EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Stage, ConditionKindStage::win, "normal_1_1"),
+              1u);
+    EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Merge, ConditionKindMerge::mergeLv3), 1u);
 }
 
 TEST_F(CondiManTest, ACountNearTheTopWrapsModuloTwoToTheSixtyFour) {

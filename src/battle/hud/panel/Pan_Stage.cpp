@@ -1,6 +1,6 @@
 // The battle panel: its opening and closing around the stage, its buttons and the queries the stage,
 // the waves and the tutorial ask of it.
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 
 #include "battle/hud/hand/UIHandController.h"
 #include "battle/hud/panel/StageParam.h"

@@ -14,7 +14,7 @@
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
 #include "battle/hud/ManaController.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/world/BattleLayout.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/StageMan.h"

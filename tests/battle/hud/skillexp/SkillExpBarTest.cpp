@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/skillexp/SkillExpTemplates.h"
 #include "battle/hud/skillexp/UISkillExpController.h"
-#include "battle/hud/wave/Pan_Stage.h"
 #include "battle/world/StageWorld.h"
 #include "battle/world/WaveController.h"
 #include "data/tables/Constant.h"

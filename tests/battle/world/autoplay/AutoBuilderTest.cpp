@@ -12,7 +12,7 @@
 #include "battle/hud/hand/CardDrawHandler.h"
 #include "battle/hud/hand/CardSlot.h"
 #include "battle/hud/hand/UIHandController.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/world/AutoBuilder.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/StageMan.h"

@@ -183,7 +183,7 @@ TEST_F(CardPlayTest, BuildingTakesAPooledTrapIntoTheSlotAndTheStagesUnits) {
     ASSERT_TRUE(Play("c001", tile));
     CardTrap* trap = Top(tile);
     ASSERT_NE(trap, nullptr);
-    EXPECT_EQ(trap->data.tile, tile);
+    EXPECT_EQ(trap->data.tile.Get(), tile);
     EXPECT_EQ(trap->data.cardId, "c001");
     EXPECT_EQ(trap->data.mgLv, 1);
     EXPECT_EQ(trap->position(), tile->GetTrapPos(FigureKind::top));
@@ -194,6 +194,24 @@ TEST_F(CardPlayTest, BuildingTakesAPooledTrapIntoTheSlotAndTheStagesUnits) {
     // A card needing the taken top slot is refused: silent, nothing spent.
     EXPECT_FALSE(Play("c002", tile));
     EXPECT_FLOAT_EQ(mana->mana(), 8.0f);
+}
+
+// The trap holds its tile by Ref: a tile destroyed first reads as none at once, and taking the trap
+// off the board afterwards leaves the freed tile alone.
+TEST_F(CardPlayTest, ATrapWhoseTileIsGoneReadsNoTileAndStillLeavesTheBoard) {
+    mana->SetMana(10.0f);
+    InGame::Tile* tile = At(2, 2);
+    ASSERT_TRUE(Play("c001", tile));
+    CardTrap* trap = Top(tile);
+    ASSERT_NE(trap, nullptr);
+
+    engine::Object::Destroy(tile->Owner());
+    EXPECT_EQ(trap->data.tile.Get(), nullptr);
+    harness.StepFrames(1);  // the tile is freed at the end of the frame
+    EXPECT_EQ(trap->data.tile.Get(), nullptr);
+
+    Logic_Stage::In()->RemoveTrap(trap);
+    EXPECT_FALSE(Listed(trap));
 }
 
 TEST_F(CardPlayTest, TheInstallPerkBuildsAtMergeLevelTwo) {
