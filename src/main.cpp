@@ -15,6 +15,7 @@
 #include "app/AppMan.h"
 #include "app/AppRegistry.h"
 #include "app/modes/GameScenes.h"
+#include "app/run/GamePorts.h"
 #include "app/run/RunPlan.h"
 #include "app/SortingLayerName.h"
 #include "battle/world/BattleReport.h"
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
         std::cerr << "deepvault: " << e.what() << "\n";
         return 1;
     }
+    GamePorts::InstallAll();
 
     RunPlan& plan = RunPlan::Current();
     plan.stageId = options.stage;
@@ -242,6 +244,7 @@ int main(int argc, char** argv) {
         plan.quit = [&runtime] { runtime.RequestQuit(); };
         BattleReport::OnFinished() = plan.quit;
     }
+    GamePorts::ReportDefaults();
 
     runtime.Start(0);
     std::optional<int64_t> frameLimit = options.frames;

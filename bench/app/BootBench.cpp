@@ -9,6 +9,7 @@
 
 #include "app/AppRegistry.h"
 #include "app/modes/GameScenes.h"
+#include "app/run/GamePorts.h"
 #include "app/sound/SoundMan.h"
 #include "data/save/LocalData.h"
 #include "data/tables/TableMan.h"
@@ -50,6 +51,7 @@ void BM_BootToLobby(benchmark::State& state) {
         engine::AudioSystem audio(*runtime, engine::CreateAudioBackend(engine::AudioDevice::Null));
         AppRegistry::RegisterAll(*runtime);
         GameScenes::RegisterAll(*runtime);
+        GamePorts::InstallAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         PrepareSave();
         state.ResumeTiming();

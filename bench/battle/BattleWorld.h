@@ -14,6 +14,7 @@
 #include "app/boot/BootLinks.h"
 #include "app/modes/GameScenes.h"
 #include "app/modes/ModeLinks.h"
+#include "app/run/GamePorts.h"
 #include "app/run/RunPlan.h"
 #include "battle/world/BattleReport.h"
 #include "battle/world/GTimer.h"
@@ -80,6 +81,7 @@ public:
         audio = std::make_unique<engine::AudioSystem>(*runtime, engine::CreateAudioBackend(engine::AudioDevice::Null));
         AppRegistry::RegisterAll(*runtime);
         GameScenes::RegisterAll(*runtime);
+        GamePorts::InstallAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         PrepareSave();
 

@@ -31,7 +31,7 @@ const CardGrade::Data& GradeOf(std::string_view id) {
 }  // namespace
 
 engine::SpritePtr CardData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetCard, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::cards, spriteName);
 }
 
 VideoClipPtr CardData::GetVideoClip() const {

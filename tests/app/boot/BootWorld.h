@@ -15,6 +15,7 @@
 #include "app/boot/BootLinks.h"
 #include "app/modes/GameScenes.h"
 #include "app/modes/ModeLinks.h"
+#include "app/run/GamePorts.h"
 #include "app/scene/GameMan.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/GlobalData.h"
@@ -56,6 +57,7 @@ public:
         ResetStatics();
         AppRegistry::RegisterAll(harness.GetRuntime());
         GameScenes::RegisterAll(harness.GetRuntime());
+        GamePorts::InstallAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
     }
     ~BootWorld() override {
