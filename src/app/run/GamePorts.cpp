@@ -8,6 +8,8 @@
 #include "app/boot/BootLinks.h"
 #include "app/cheat/CheatLinks.h"
 #include "app/modes/ModeLinks.h"
+#include "battle/hud/result/ResultRewardSlots.h"
+#include "battle/world/BattleTutorial.h"
 #include "battle/world/StagePerkListener.h"
 #include "data/rules/AdsManager.h"
 #include "data/rules/BattlePerkListener.h"
@@ -19,6 +21,8 @@
 #include "foundation/LogEx.h"
 #include "foundation/Port.h"
 #include "foundation/TimeManSettings.h"
+#include "progression/Logic_TutorialPort.h"
+#include "progression/UISlotRewardPort.h"
 #include "services/LogMan.h"
 #include "ui/UIRulesPresenter.h"
 
@@ -42,6 +46,8 @@ const std::vector<GamePorts::Entry>& GamePorts::All() {
         EntryOf<Tables::TableResourceLoader>(),
         EntryOf<PvpLinks>(),
         EntryOf<LogMan>(),
+        EntryOf<BattleTutorial>(),
+        EntryOf<UI::ResultRewardSlots>(),
         EntryOf<BootLinks>(),
         EntryOf<ModeLinks>(),
         EntryOf<CheatLinks>(),
@@ -54,6 +60,8 @@ void GamePorts::InstallAll() {
     Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());
     UIRulesPresenter::Install();
     TableResourceSource::Install();
+    Logic_TutorialPort::Install();
+    UI::UISlotRewardPort::Install();
 }
 
 std::vector<std::string> GamePorts::OnDefault() {
