@@ -16,6 +16,7 @@
 #include "battle/hud/panel/StageParam.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
 #include "battle/world/BattleReport.h"
+#include "battle/world/BattleTutorial.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Logic_StageWorld.h"
@@ -36,9 +37,9 @@
 #include "data/tables/Rules.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 #include "foundation/Rands.h"
 #include "foundation/StringEx.h"
-#include "progression/Logic_Tutorial.h"
 #include "services/LogMan.h"
 #include "ui/UIObject.h"
 #include "ui/notice/Pop_Notice.h"
@@ -95,7 +96,7 @@ void StageWorld::Init(const WorldData& worldData) {
     StageCondition(ConditionKindStage::enter, id);
     StageCondition(ConditionKindStage::enterTotal, std::nullopt);
     Logic_StageWorld::In()->Init(this);
-    Logic_Tutorial::In()->Init(this);
+    Port<BattleTutorial>::In().Init(this);
     if (UserSkillMan* perks = UserSkillMan::In()) perks->Init(this);
     if (AutoBuilder* builder = autoBuilder.Get()) builder->Init(this);
     if (WaveController* waves = wave.Get()) {
@@ -119,7 +120,7 @@ void StageWorld::Fin() {
     if (WaveController* waves = wave.Get()) waves->Fin();
     if (AutoBuilder* builder = autoBuilder.Get()) builder->Fin();
     Logic_StageWorld::In()->Fin();
-    Logic_Tutorial::In()->Fin();
+    Port<BattleTutorial>::In().Fin();
     StageBase::Fin();
 }
 
@@ -128,12 +129,11 @@ engine::Routine StageWorld::InitCo() {
 }
 
 engine::Routine StageWorld::StartStageCo() {
-    Logic_Tutorial* tutorial = Logic_Tutorial::In();
-    const std::optional<std::string> lesson = tutorial->GetStageEnterTutorial(stageId());
+    const std::optional<std::string> lesson = Port<BattleTutorial>::In().GetStageEnterTutorial(stageId());
     if (lesson) {
         // The lesson's own steps send "StageStart".
         co_await engine::wait::Seconds(kTutorialDelay);
-        engine::Routine lessonCo = tutorial->StartTutorialCo(*lesson, nullptr);
+        engine::Routine lessonCo = Port<BattleTutorial>::In().StartTutorialCo(*lesson, nullptr);
         co_await lessonCo;
         co_await engine::wait::NextFrame{};
         co_return;
@@ -230,7 +230,7 @@ void StageWorld::GameOver(WinState winState) {
     if (state != State::Play || curWinState != WinState::None) return;
     RuntimeCacheMan::In()->stageResultBefore = winState;
     Send(Constant::Event::GameOver);
-    Logic_Tutorial::In()->Clear();
+    Port<BattleTutorial>::In().Clear();
     Logic_Stage::In()->InputEmptySpace();
     curWinState = winState;
     // The monsters still on the map stop where they are, for good.

@@ -14,6 +14,7 @@
 #include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
 #include "battle/hud/wave/UIToken.h"
+#include "battle/world/BattleTutorial.h"
 #include "battle/world/Logic_CardController.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Logic_StageWorld.h"
@@ -30,7 +31,7 @@
 #include "data/tables/MonsterGroup.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
-#include "progression/Logic_Tutorial.h"
+#include "foundation/Port.h"
 #include "ui/UIObject.h"
 
 namespace {
@@ -243,10 +244,10 @@ engine::Routine WaveController::ClearWaveCo() {
     tokenDrawCo = draw;
     co_await draw;
 
-    Logic_Tutorial* tutorial = Logic_Tutorial::In();
-    const std::optional<std::string> lesson = tutorial->GetWaveEndTutorial(curStageId(), curWave);
+    const std::optional<std::string> lesson =
+        Port<BattleTutorial>::In().GetWaveEndTutorial(curStageId(), curWave);
     if (lesson) {
-        engine::Routine lessonCo = tutorial->StartTutorialCo(*lesson, nullptr);
+        engine::Routine lessonCo = Port<BattleTutorial>::In().StartTutorialCo(*lesson, nullptr);
         co_await lessonCo;
     }
 

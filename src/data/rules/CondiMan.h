@@ -44,7 +44,8 @@ public:
 
 private:
     void SendAsset(UserData::AssetKind kind, int32_t eventNo, int32_t amount);
-    // Step 2: the battle's perks, while the scene has a user-skill manager and a playing stage.
+    // Step 2: the battle's perks (BattlePerkListener), while the scene has a user-skill manager and
+    // a playing stage.
     static void NotifyBattlePerks(const CondiKey& key, uint64_t value);
     // Steps 3 and 4: the unlock manager reads the total step 1 stored, then the daily quests
     // count the reported value.

@@ -38,7 +38,7 @@ const CardGrade::Data* TryGradeOf(std::string_view id) {
 }  // namespace
 
 engine::SpritePtr CardData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetCard, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::cards, spriteName);
 }
 
 VideoClipPtr CardData::GetVideoClip() const {

@@ -14,7 +14,7 @@
 namespace Tables {
 
 engine::SpritePtr ChapterData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetChapter, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::chapters, spriteName);
 }
 
 std::string ChapterData::GetStory() const {

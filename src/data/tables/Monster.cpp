@@ -15,7 +15,7 @@ std::string MonsterData::GetName() const {
 }
 
 engine::SpritePtr MonsterData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetMonsterSprite, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::monsters, spriteName);
 }
 
 std::string MonsterData::GetBulletPrefab() const {

@@ -67,12 +67,12 @@ engine::SpritePtr ShopData::GetPriceIcon() const {
 
 engine::SpritePtr ShopData::GetIconSprite() const {
     if (spriteIcon.empty()) return nullptr;
-    return TableResources::Sprite(&DynamicResMan::GetStoreSprite, spriteIcon);
+    return TableResources::Sprite(SpriteAtlasKind::store, spriteIcon);
 }
 
 engine::SpritePtr ShopData::GetFrameSprite() const {
     if (spriteFrame.empty()) return nullptr;
-    return TableResources::Sprite(&DynamicResMan::GetStoreSprite, spriteFrame);
+    return TableResources::Sprite(SpriteAtlasKind::store, spriteFrame);
 }
 
 void Shop::SetStorePrices(StorePrices prices) {

@@ -80,9 +80,9 @@ DicInt StageData::GenerateStageMonsterLists() const {
 engine::SpritePtr StageData::GetStageBossIconSprite() const {
     switch (stageDiff) {
         case StageDiffKind::boss:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage_boss");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage_boss");
         case StageDiffKind::middleBoss:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage_middleBoss");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage_middleBoss");
         default:
             return nullptr;
     }
@@ -91,11 +91,11 @@ engine::SpritePtr StageData::GetStageBossIconSprite() const {
 engine::SpritePtr StageData::GetChapterDiffIconSprite() const {
     switch (chapDiff) {
         case ChapterDiffKind::normal:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage1");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage1");
         case ChapterDiffKind::hard:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage2");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage2");
         case ChapterDiffKind::hell:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage3");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage3");
         default:
             return nullptr;
     }

@@ -1,6 +1,7 @@
-// The world of the boot and scene tests: a headless harness with the game's layers, templates and
-// eight scenes over the shipped design data, a null audio device, a temporary data folder, and the
-// whole-run singletons reset around each test.
+// The world of the boot and scene tests: a headless harness with the game's layers, and on it the
+// game as the executable sets it up (GameSetup's headless option set: templates, eight scenes, the
+// installed ports, a null audio device) over the shipped design data, with the harness's temporary
+// data folder and clock, and the whole-run singletons reset around each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,18 +12,15 @@
 #include <vector>
 
 #include "app/AppMan.h"
-#include "app/AppRegistry.h"
 #include "app/boot/BootLinks.h"
-#include "app/modes/GameScenes.h"
 #include "app/modes/ModeLinks.h"
+#include "app/run/GameSetup.h"
 #include "app/scene/GameMan.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/GlobalData.h"
 #include "data/tables/ScriptableGlobalData.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/Tutorial.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
@@ -54,12 +52,12 @@ class BootWorld : public ::testing::Test {
 public:
     BootWorld() {
         ResetStatics();
-        AppRegistry::RegisterAll(harness.GetRuntime());
-        GameScenes::RegisterAll(harness.GetRuntime());
+        setup = std::make_unique<GameSetup>(GameSetup::Options::Headless(), harness.GetRuntime());
+        EXPECT_TRUE(setup->Build()) << setup->error();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
     }
     ~BootWorld() override {
-        audio.reset();
+        setup.reset();
         ResetStatics();
     }
 
@@ -94,8 +92,7 @@ public:
     }
 
     engine::testing::Harness harness{Options()};
-    std::unique_ptr<engine::AudioSystem> audio = std::make_unique<engine::AudioSystem>(
-        harness.GetRuntime(), engine::CreateAudioBackend(engine::AudioDevice::Null));
+    std::unique_ptr<GameSetup> setup;
 };
 
 }  // namespace boottest

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/world/StageMan.h"
+#include "battle/world/StagePerkListener.h"
 #include "data/rules/BattleDoubles.h"
 #include "data/rules/CondiInfo.h"
 #include "data/rules/RulesTestFixture.h"
 #include "data/save/UserDataMan.h"
 #include "engine/core/Object.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -24,7 +27,10 @@ using rulestest::TestStage;
 
 class CondiManTest : public rulestest::RulesTest {
 protected:
-    CondiManTest() { OpenSave(); }
+    CondiManTest() {
+        OpenSave();
+        Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());
+    }
     static Progress& Saved() { return UserDataMan::data().playInfo()->progress; }
     static CondiMan& Bus() { return *CondiMan::In(); }
 

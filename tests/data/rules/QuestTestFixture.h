@@ -26,6 +26,7 @@
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "ui/AndroidBack.h"
 #include "ui/UIGame.h"
+#include "ui/UIRulesPresenter.h"
 #include "ui/UITemplates.h"
 #include "ui/UITestScreens.h"
 
@@ -95,6 +96,7 @@ protected:
         : harness(uitest::WithGameLayers()), tables(QuestTables(std::move(moreTables))) {
         uitest::Journal().clear();
         AndroidBack::Clear();
+        UIRulesPresenter::Install();
         if (withDisplay) {
             engine::Templates& store = engine::Templates::Get();
             UITemplates::Register(store);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DynamicResMan.h"
+#include "app/TableResourceSource.h"
 #include "data/rules/RulesTestFixture.h"
 #include "data/rules/StatResearch.h"
 #include "data/rules/UserMan.h"
@@ -159,6 +160,7 @@ TEST_F(ItemBoxTest, CardBoxGradeNeedsACardGradeBox) {
 }
 
 TEST_F(ItemBoxTest, BoxPicturesComeFromTheItemBoxAtlasAndAnEmptyFrameFromTheGeneralOne) {
+    TableResourceSource::Install();
     DynamicResMan* resources = DynamicResMan::In();
     ASSERT_NE(resources, nullptr);
     const engine::SpritePtr picture = engine::Sprite::FromPlaceholder("box_g2", {});

@@ -31,6 +31,7 @@
 #include "engine/core/Templates.h"
 #include "engine/testing/Harness.h"
 #include "progression/Logic_Tutorial.h"
+#include "progression/Logic_TutorialPort.h"
 #include "ui/AndroidBack.h"
 #include "ui/UICanvas.h"
 #include "ui/UIGame.h"
@@ -61,6 +62,7 @@ protected:
         AndroidBack::Clear();
         ScriptableGlobalData::Forget();
         AppRegistry::RegisterAll(harness.GetRuntime());
+        Logic_TutorialPort::Install();  // the recording director below answers the skip button
         Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");

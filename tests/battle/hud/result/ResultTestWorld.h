@@ -23,6 +23,7 @@
 #include "engine/io/SaveFileStore.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/UISlotReward.h"
+#include "progression/UISlotRewardPort.h"
 #include "ui/UITestScreens.h"
 
 namespace resulttest {
@@ -41,6 +42,7 @@ protected:
         LocalData::In().Open("UserData");
         UserDataMan::cacheData()->stageId = Tables::Stage::GenId(1, 1, ChapterDiffKind::normal);
         TemplateRegistry::Register(engine::Templates::Get(), "battle-hud-result", ResultTemplates::List());
+        UI::UISlotRewardPort::Install();  // the gains row's slots
 
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();

@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
@@ -29,6 +30,7 @@
 #include "battle/world/Buff/BuffBase.h"
 #include "battle/world/Buff/BuffKinds.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "data/rules/MonsterStat.h"
 #include "data/tables/TableMan.h"
@@ -147,6 +149,7 @@ class AreaWorld : public ::testing::Test {
 protected:
     AreaWorld() {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-area", AreaTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();
@@ -189,7 +192,7 @@ protected:
         monster->id = kMonsterRow;
         auto* battle = root->AddComponent<BattleEntity>();
         battle->stats = std::make_shared<MonsterStat>();
-        battle->stats->CalcStat(root, kMonsterRow, 1, StageMode::None, std::nullopt, true);
+        battle->stats->CalcStat(MonsterBody::Of(root), kMonsterRow, 1, StageMode::None, std::nullopt, true);
         monster->battle = battle;
         if (withBuffs) {
             auto* buffs = root->AddComponent<MonsterBuffContainer>();

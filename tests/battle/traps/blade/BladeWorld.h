@@ -19,6 +19,7 @@
 #include <glm/glm.hpp>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "battle/traps/Blade/BladeHits.h"
 #include "battle/traps/Blade/BladeTemplates.h"
@@ -180,6 +181,7 @@ protected:
             [](engine::Object& object) -> Trap* { return object.AddComponent<ProbeGuillotine>(); },
             {BladeTemplates::kGuillotineZoneWidth, BladeTemplates::kGuillotineZoneHeight}, false));
         TemplateRegistry::Register(engine::Templates::Get(), "blade", list);
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         driver = engine::Object::Create("driver")->AddComponent<TrapDriver>();
     }

@@ -17,6 +17,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -173,6 +174,7 @@ protected:
         engine::Resources::SetRootOverride(root);
 
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-cannon", CannonTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(BulletFactory::Register());

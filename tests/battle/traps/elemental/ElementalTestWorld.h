@@ -19,6 +19,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -244,6 +245,7 @@ protected:
 
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-elemental",
                                    ElementalTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(SkillFactory::Register());

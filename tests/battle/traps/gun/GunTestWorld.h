@@ -18,6 +18,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -266,6 +267,7 @@ protected:
         engine::Resources::SetRootOverride(root);
 
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-gun", GunTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(BulletFactory::Register());

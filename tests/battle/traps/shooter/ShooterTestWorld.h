@@ -19,6 +19,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -34,6 +35,7 @@
 #include "battle/world/Buff/BuffKinds.h"
 #include "battle/world/Fsm/State.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageHolder.h"
@@ -188,6 +190,7 @@ protected:
 
     ShooterWorld() {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-shooter", ShooterTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(BulletFactory::Register());
@@ -252,7 +255,7 @@ protected:
         monster->hp = hp;
         auto* entity = root->AddComponent<BattleEntity>();
         entity->stats = std::make_shared<MonsterStat>();
-        entity->stats->CalcStat(root, kMonsterRow, 1, StageMode::None, std::nullopt, true);
+        entity->stats->CalcStat(MonsterBody::Of(root), kMonsterRow, 1, StageMode::None, std::nullopt, true);
         monster->battle = entity;
         auto* buffs = root->AddComponent<MonsterBuffContainer>();
         buffs->Init(monster);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/skeleton/SkeletonAnimRenderer.h"
 #include "battle/traps/TrapFactory.h"
@@ -72,6 +73,7 @@ public:
 struct TrapMaker {
     TrapMaker() {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-wall", WallTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
     }
 

@@ -21,6 +21,7 @@
 #include "battle/world/FxRenderer.h"
 #include "battle/world/GD/IDamagable.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "battle/world/RenderEntity.h"
 #include "data/rules/MonsterStat.h"
@@ -160,7 +161,7 @@ protected:
         monsterBuffs = root->AddComponent<MonsterBuffContainer>();
         battle->buffContainer = monsterBuffs;
         battle->stats = std::make_shared<MonsterStat>();
-        battle->stats->CalcStat(root, "m101", 1, StageMode::None, std::nullopt, true);
+        battle->stats->CalcStat(MonsterBody::Of(root), "m101", 1, StageMode::None, std::nullopt, true);
         monster->battle = battle;
         auto* render = root->AddComponent<RenderEntity>();
         look = root->AddComponent<VenomLook>();

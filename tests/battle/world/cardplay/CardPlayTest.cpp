@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
@@ -20,8 +22,10 @@
 #include "battle/world/Logic_StageWorld.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/StagePerkListener.h"
 #include "battle/world/UserSkillMan.h"
 #include "battle/world/map/MapTestWorld.h"
+#include "battle/world/stage/PlainStage.h"
 #include "data/rules/ConditionKind.h"
 #include "data/rules/RewardTestFixture.h"
 #include "data/rules/RuntimeCacheMan.h"
@@ -32,7 +36,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
-#include "battle/world/stage/PlainStage.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -94,6 +98,7 @@ protected:
              TrapFactory::Template("Trap_t003", [](engine::Object& root) -> Trap* {
                  return root.AddComponent<SelfEndingTrap>();
              })});
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();
@@ -110,6 +115,7 @@ protected:
         mana->Init(0, 100, 0.0f, 0);
         stage->manaCon = mana;
         perks = object->AddComponent<CardPerks>();
+        Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());  // the bus's hand-off
         Logic_Stage::In()->Init(stage);
         Logic_Stage::In()->curTrap = nullptr;
         Logic_Stage::In()->curCard = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/effects/ParticleFactory.h"
 #include "app/effects/ParticleFx.h"
@@ -130,6 +131,7 @@ protected:
                 root.AddComponent<ParticleFx>();
             });
         }
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAll();
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();

@@ -32,6 +32,7 @@
 #include "battle/world/Map/MapTemplates.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/StagePerkListener.h"
 #include "battle/world/Treasure.h"
 #include "battle/world/TreasureRoom.h"
 #include "battle/world/TreasureRoomSpawner.h"
@@ -46,6 +47,7 @@
 #include "data/tables/UserSkill.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "foundation/Port.h"
 
 namespace userskilltest {
 
@@ -159,6 +161,7 @@ protected:
     // withUnits: the perk units' templates and the orbit pool exist (false: as in the game today).
     explicit UserSkillWorld(bool withUnits = true) {
         Journal().clear();
+        Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());  // the bus's hand-off
         EXPECT_TRUE(Buff::RegisterKinds());
         TemplateRegistry::List templates = {
             TrapFactory::Template(
