@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 
@@ -45,3 +46,17 @@ T* FindRunState() {
     auto* slot = runtime->FindService<foundation_detail::RunSlot<T>>();
     return slot ? &slot->value : nullptr;
 }
+
+// A static field whose value belongs to the run: `static inline RunField<Slot> name;`, where Slot is
+// a struct holding `value` with its start value, reads and writes RunState<Slot>().value, so the
+// field keeps its spelling everywhere it is used.
+template <class Slot>
+class RunField {
+public:
+    using Value = decltype(Slot::value);
+    operator Value() const { return RunState<Slot>().value; }
+    const RunField& operator=(Value value) const {
+        RunState<Slot>().value = std::move(value);
+        return *this;
+    }
+};
