@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/Dbg.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 #include "ui/AndroidBack.h"
 #include "ui/UICanvas.h"
 
@@ -31,8 +32,10 @@ PvpLinks& Pvp() {
 }
 
 std::optional<std::string>& StartError() {
-    static std::optional<std::string> error;
-    return error;
+    struct Slot {
+        std::optional<std::string> value;
+    };
+    return RunState<Slot>().value;
 }
 
 }  // namespace

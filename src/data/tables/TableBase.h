@@ -12,6 +12,7 @@
 #include "data/tables/TableKind.h"
 #include "data/tables/TableMan.h"
 #include "engine/io/JsonReader.h"
+#include "foundation/RunState.h"
 
 namespace Tables {
 
@@ -26,16 +27,17 @@ public:
     TableBase& operator=(const TableBase&) = delete;
     // A table made anew by a forced reload is found by In again.
     ~TableBase() override {
-        if (_instance == this) _instance = nullptr;
+        T*& cached = RunState<Cached>().table;
+        if (cached == this) cached = nullptr;
     }
 
     // The loaded table object of this class, cached after the first look; null (and nothing cached)
     // while the registry has none.
     static T* In() {
-        if (_instance != nullptr) return _instance;
-        ITable* table = TableMan::Get(T::kKind);
-        _instance = dynamic_cast<T*>(table);
-        return _instance;
+        T*& cached = RunState<Cached>().table;
+        if (cached != nullptr) return cached;
+        cached = dynamic_cast<T*>(TableMan::Get(T::kKind));
+        return cached;
     }
     // The table's data. Throws TableNotLoadedError, naming the table, while it is not loaded.
     static const U& Db() {
@@ -76,7 +78,10 @@ protected:
 
 private:
     TableInfo* tableInfo_ = nullptr;
-    static inline T* _instance = nullptr;
+    // The look-up of this run's table manager, kept until that table goes.
+    struct Cached {
+        T* table = nullptr;
+    };
 };
 
 }  // namespace Tables
