@@ -20,8 +20,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 
 namespace {
 
@@ -44,8 +42,6 @@ void BM_BootToLobby(benchmark::State& state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::DataFolder::SetOverride(folder);
-        if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-        AndroidBack::Clear();
         auto runtime = std::make_unique<engine::Runtime>();
         engine::AudioSystem audio(*runtime, engine::CreateAudioBackend(engine::AudioDevice::Null));
         AppRegistry::RegisterAll(*runtime);
@@ -68,7 +64,6 @@ void BM_BootToLobby(benchmark::State& state) {
 
         state.PauseTiming();
         runtime.reset();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
         engine::DataFolder::SetOverride(std::nullopt);
         state.ResumeTiming();
     }

@@ -16,12 +16,8 @@
 #include "app/modes/ModeLinks.h"
 #include "app/run/RunPlan.h"
 #include "battle/world/BattleReport.h"
-#include "battle/world/GTimer.h"
 #include "battle/world/StageMan.h"
 #include "data/save/LocalData.h"
-#include "data/tables/AutoSettings.h"
-#include "data/tables/GlobalData.h"
-#include "data/tables/ScriptableGlobalData.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/Tutorial.h"
 #include "engine/audio/AudioBackend.h"
@@ -32,29 +28,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Resources.h"
 #include "engine/render/View.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 
 namespace battlebench {
 
-// The whole-run singletons a run leaves behind, cleared before and after each run.
+// The shell's links are still installed for the whole process, cleared before and after each run;
+// the rest of a run's state goes with its runtime.
 inline void ResetStatics() {
-    if (LocalData::HasInstance()) LocalData::In().Destroy();
-    if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-    ScriptableGlobalData::Forget();
-    AutoSettings::Forget();  // the auto-play switches live in memory
-    GlobalData::ForgetPreferences();
     ModeLinks::Reset();
     BootLinks::Reset();
     AppMan::InstallPvp({}, {});
-    AppMan::ClearStartError();
-    AndroidBack::Clear();
-    RunPlan& plan = RunPlan::Current();
-    plan.stageId.clear();
-    plan.autoplay = false;
-    plan.error.clear();
-    plan.quit = nullptr;
-    BattleReport::OnFinished() = nullptr;
 }
 
 class BattleWorld {
@@ -92,12 +74,10 @@ public:
         runtime->Start(0);
     }
     ~BattleWorld() {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
         audio.reset();
         runtime.reset();
         view.reset();
         ResetStatics();
-        Tables::TableMan::UnloadAll();
         engine::DataFolder::SetOverride(std::nullopt);
         std::filesystem::remove_all(folder_);
     }

@@ -1,6 +1,6 @@
 // The world of the boot and scene tests: a headless harness with the game's layers, templates and
-// eight scenes over the shipped design data, a null audio device, a temporary data folder, and the
-// whole-run singletons reset around each test.
+// eight scenes over the shipped design data, a null audio device and a temporary data folder; the
+// harness's runtime takes the run's state with it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,8 +17,6 @@
 #include "app/modes/ModeLinks.h"
 #include "app/scene/GameMan.h"
 #include "data/save/UserDataMan.h"
-#include "data/tables/GlobalData.h"
-#include "data/tables/ScriptableGlobalData.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/Tutorial.h"
 #include "engine/audio/AudioBackend.h"
@@ -26,22 +24,16 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 #include "ui/UITestScreens.h"
 
 namespace boottest {
 
+// The shell's links are still installed for the whole process; the rest of a run's state goes with
+// its runtime.
 inline void ResetStatics() {
-    if (LocalData::HasInstance()) LocalData::In().Destroy();
-    if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-    ScriptableGlobalData::Forget();
-    GlobalData::ForgetPreferences();
     ModeLinks::Reset();
     BootLinks::Reset();
     AppMan::InstallPvp({}, {});
-    AppMan::ClearStartError();
-    AndroidBack::Clear();
 }
 
 inline engine::testing::HarnessOptions Options() {

@@ -11,6 +11,7 @@
 #include "app/boot/BootWorld.h"
 #include "app/boot/Pan_Title.h"
 #include "app/TemplateRegistry.h"
+#include "data/tables/GlobalData.h"
 #include "engine/core/Time.h"
 #include "data/tables/AppSettings.h"
 #include "engine/ui/Slider.h"

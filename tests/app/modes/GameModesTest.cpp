@@ -11,6 +11,7 @@
 #include "app/boot/BootWorld.h"
 #include "app/sound/SoundMan.h"
 #include "engine/core/Time.h"
+#include "ui/AndroidBack.h"
 
 namespace {
 

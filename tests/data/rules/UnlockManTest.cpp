@@ -55,7 +55,6 @@ protected:
     }
     ~UnlockManTest() override {
         DevelopeCommon::Broadcaster<std::string>::DisableListener(Constant::Event::UnlockFunc, listener);
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
     }
 
     static Progress& Saved() { return UserDataMan::data().playInfo()->progress; }

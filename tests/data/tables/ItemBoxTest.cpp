@@ -98,7 +98,6 @@ protected:
     }
     ~ItemBoxTest() override {
         if (UserMan::HasInstance()) UserMan::In()->rStat.reset();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
     }
 
     static RecordingSink Open(const char* box, int32_t count) {
@@ -195,8 +194,6 @@ TEST(ItemBoxLoad, BoxesThatAreNoKeywordListsFailTheLoad) {
             EXPECT_NE(std::string(error.what()).find(c.cause), std::string::npos) << error.what();
         }
     }
-    Tables::TableMan::UnloadAll();
-    Tables::TableMan::SetTextSource({});
 }
 
 TEST_F(ItemBoxTest, CardGradeBoxOpenedThreeTimesGivesThreeCopiesOfOneCard) {

@@ -61,7 +61,6 @@ protected:
         AndroidBack::Clear();
         ScriptableGlobalData::Forget();
         AppRegistry::RegisterAll(harness.GetRuntime());
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");
         UserDataMan::cacheData()->stageId = Tables::Stage::GenId(1, 1, ChapterDiffKind::normal);
@@ -82,13 +81,10 @@ protected:
         stageMan->stage = stage;
     }
     ~PanelWorld() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
         GameConfig::Forget();
         ScriptableGlobalData::Forget();
         AndroidBack::Clear();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     // Makes the battle scene's pools (a pool made before keeps its own elements), then starts the

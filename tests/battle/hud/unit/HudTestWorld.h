@@ -31,7 +31,6 @@ inline constexpr int kPreload = 2;
 class HudWorld : public ::testing::Test {
 protected:
     HudWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         const_cast<Tables::Rules::Data&>(Tables::Rules::Db().data).trapHpBarShowRatio = 30;
         for (const TemplateRegistry::Entry& entry : HUDTemplates::List())
@@ -51,7 +50,6 @@ protected:
     }
     ~HudWorld() override {
         PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     static size_t IdleHud(const std::string& name) {

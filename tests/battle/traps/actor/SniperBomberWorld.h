@@ -45,6 +45,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/testing/Harness.h"
 #include "foundation/DelayCallbackManager.h"
+#include "support/GameWorld.h"
 
 namespace actortest {
 
@@ -83,29 +84,9 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class ActorTables {
+class ActorTables : public gametest::ScopedTables {
 public:
-    ActorTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ActorTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ActorTables(const ActorTables&) = delete;
-    ActorTables& operator=(const ActorTables&) = delete;
+    ActorTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 // A hit and the game time it landed at.

@@ -38,6 +38,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace areatest {
 
@@ -61,11 +62,10 @@ inline constexpr std::array<FlameRow, 3> kFlameRows{
     {{"t020_long", 2.5f, 0.25f}, {"t020_mid", 1.0f, 0.3f}, {"t020_once", 0.5f, 2.0f}}};
 
 // The shipped tables with the extra flame rows; reloaded for the life of the object.
-class AreaTables {
+class AreaTables : public gametest::ScopedTables {
 public:
-    AreaTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+    AreaTables()
+        : ScopedTables([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (path != "Tables/Trap" || !text) return text;
             engine::Json trap = engine::Json::parse(*text);
@@ -79,15 +79,7 @@ public:
                 trap["data"][extra.id] = levels;
             }
             return trap.dump();
-        });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~AreaTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    AreaTables(const AreaTables&) = delete;
-    AreaTables& operator=(const AreaTables&) = delete;
+        }) {}
 };
 
 // The real buff classes for every kind while it lives; whatever was registered before comes back.

@@ -38,6 +38,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace bladetest {
 
@@ -104,29 +105,9 @@ inline std::map<std::string, std::string> TableTexts() {
     return texts;
 }
 
-class BladeTables {
+class BladeTables : public gametest::ScopedTables {
 public:
-    BladeTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~BladeTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    BladeTables(const BladeTables&) = delete;
-    BladeTables& operator=(const BladeTables&) = delete;
+    BladeTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 // The kinds with their action effects recorded instead of taken from the effect pool.
@@ -184,7 +165,6 @@ protected:
         driver = engine::Object::Create("driver")->AddComponent<TrapDriver>();
     }
     ~BladeWorld() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);
         engine::Resources::SetRootOverride(std::nullopt);
     }
 

@@ -27,6 +27,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace traptest {
 
@@ -134,28 +135,9 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class TrapTables {
+class TrapTables : public gametest::ScopedTables {
 public:
-    TrapTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                                 std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~TrapTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    TrapTables(const TrapTables&) = delete;
-    TrapTables& operator=(const TrapTables&) = delete;
+    TrapTables() : ScopedTables(TableTexts(), FixtureTables().parent_path()) {}
 };
 
 // Every sound the trap asks for, in order.

@@ -42,6 +42,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace guntest {
 
@@ -179,29 +180,9 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class GunTables {
+class GunTables : public gametest::ScopedTables {
 public:
-    GunTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~GunTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    GunTables(const GunTables&) = delete;
-    GunTables& operator=(const GunTables&) = delete;
+    GunTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 // The carried treasure is what the behaviour says; here the test sets it.

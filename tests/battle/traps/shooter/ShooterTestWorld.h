@@ -46,6 +46,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace shootertest {
 
@@ -63,11 +64,10 @@ inline constexpr const char* kRifleKeepShot = "rifle_keep";  // lose-target None
 inline constexpr const char* kMonsterRow = "m101";           // land, normal grade, weight 1
 
 // The shipped tables with the rows above; reloaded for the life of the object.
-class ShooterTables {
+class ShooterTables : public gametest::ScopedTables {
 public:
-    ShooterTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+    ShooterTables()
+        : ScopedTables([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (!text) return text;
             if (path == "Tables/Trap") {
@@ -96,15 +96,7 @@ public:
                 return bullet.dump();
             }
             return text;
-        });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ShooterTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ShooterTables(const ShooterTables&) = delete;
-    ShooterTables& operator=(const ShooterTables&) = delete;
+        }) {}
 };
 
 // The real buff classes for every kind while it lives; whatever was registered before comes back.

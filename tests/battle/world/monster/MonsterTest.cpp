@@ -53,7 +53,6 @@ public:
 class MonsterTest : public ::testing::Test {
 protected:
     MonsterTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         engine::Templates::Get().Register(std::string("Prefabs/Test/") + kTemplate,
                                           [this](Object& root) { Build(root); });
@@ -64,7 +63,6 @@ protected:
     }
     ~MonsterTest() override {
         PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     // Components on the root and on a drawing child, deliberately not in fan-out order.
