@@ -47,9 +47,6 @@ protected:
             Bind(key);
         Velmora::PoolingSystem::PoolMan::In()->Init();
     }
-    ~PoolSetUpTest() override {
-        PoolBindings::Clear();
-    }
 
     // Every key a scene's set-up fills.
     static constexpr const char* kKeys[] = {"POOL_OBJ_UICURVEDABSORB",

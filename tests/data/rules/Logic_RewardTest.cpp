@@ -35,7 +35,6 @@ protected:
         store.Instantiate("UI/UIGame");
         OpenSave();
     }
-    ~Logic_RewardTest() override { AndroidBack::Clear(); }
 
     static std::shared_ptr<RewardBox> GoldBox(int32_t amount) {
         auto box = std::make_shared<RewardBox>();

@@ -275,7 +275,6 @@ TEST(UnlockManEmptyTableTest, OnlyTheStartChapterIsOpenWithAnEmptyUnlockTable) {
     CondiMan::In()->Init();
     EXPECT_TRUE(UnlockMan::In()->IsUnlockChapter("normal_1"));
     EXPECT_FALSE(UnlockMan::In()->IsUnlockChapter("normal_2"));
-    LocalData::In().Destroy();
 }
 
 }  // namespace

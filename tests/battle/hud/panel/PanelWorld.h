@@ -81,9 +81,6 @@ protected:
         stageMan->stage = stage;
     }
     ~PanelWorld() override {
-        GameConfig::Forget();
-        ScriptableGlobalData::Forget();
-        AndroidBack::Clear();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
     }
 

@@ -104,7 +104,6 @@ protected:
         GTimer::In()->SetMode(SpeedMode::x1, true);
     }
     ~RouletteWorld() override {
-        StringEx::SetLangLookup(nullptr);
         AdsManager::Install(nullptr);
         InternetChecker::Install(nullptr);
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();

@@ -48,9 +48,6 @@ protected:
             pops.preloads.push_back({name, std::nullopt, kPreload});
         EXPECT_EQ(PoolFactory::Fill({hud, pops}), hud.InstanceCount() + pops.InstanceCount());
     }
-    ~HudWorld() override {
-        PoolBindings::Clear();
-    }
 
     static size_t IdleHud(const std::string& name) {
         auto* pool = Velmora::PoolingSystem::PoolMan::In()->FindPool<UI::HUD>(PoolFactory::HUD);

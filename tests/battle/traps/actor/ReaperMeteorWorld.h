@@ -131,7 +131,6 @@ protected:
     }
     ~ReaperMeteorWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
     }
 
     static void Fill(const char* key, const char* prefab, const char* rowId, int count) {

@@ -167,7 +167,6 @@ protected:
     }
     ~ActorWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 

@@ -136,7 +136,6 @@ protected:
     }
     ~BulletWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
     }
 
     template <class T>

@@ -175,7 +175,6 @@ protected:
     }
     ~CannonWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 

@@ -250,7 +250,6 @@ protected:
     }
     ~ElementalWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 

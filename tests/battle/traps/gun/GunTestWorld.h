@@ -272,7 +272,6 @@ protected:
     }
     ~GunWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 

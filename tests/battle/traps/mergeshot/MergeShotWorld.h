@@ -104,7 +104,6 @@ protected:
     }
     ~MergeShotWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
     }
 
     static void Fill(const char* key, const char* templateName, int count) {

@@ -213,7 +213,6 @@ protected:
             engine::Object::Destroy(monster.Get());
         harness.StepFrames(1);
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
     }
 
     // The kind's trap from the pool, activated at (x, 0) on `floor` (which sets the facing of

@@ -108,7 +108,6 @@ protected:
     }
     ~SkillWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
     }
 
     static void AddRow(const std::string& id, const std::string& prefab, const std::string& loopSfx,

@@ -61,9 +61,6 @@ protected:
         EXPECT_TRUE(MonsterFactory::Register());
         PoolMan::In()->Init();
     }
-    ~MonsterTest() override {
-        PoolBindings::Clear();
-    }
 
     // Components on the root and on a drawing child, deliberately not in fan-out order.
     void Build(Object& root) {
