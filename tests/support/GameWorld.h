@@ -1,6 +1,9 @@
 // The shared pieces of the game's test worlds: the design tables read from a test's own texts over a
-// fixture folder, loaded for the life of an object inside the harness's run.
+// fixture folder, loaded for the life of an object inside the harness's run, and the world base that
+// holds the harness and its tables.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +64,18 @@ public:
             return engine::Resources::LoadText(resourcePath);
         };
     }
+};
+
+// A test's world: the harness that owns the run, then its table set (ScopedTables or a fixture set
+// made from it), so the tables belong to that run. A world derives from it with its own set and
+// harness options; its own members come after both.
+template <class TableSet = ScopedTables>
+class GameWorld : public ::testing::Test {
+protected:
+    explicit GameWorld(engine::testing::HarnessOptions options = {}) : harness(std::move(options)) {}
+
+    mutable engine::testing::Harness harness;  // mutable: const checks read its log
+    TableSet tables;
 };
 
 }  // namespace gametest

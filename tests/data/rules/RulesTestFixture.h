@@ -46,13 +46,11 @@ inline std::string RulesWith(const std::string& member, int value) {
 
 // A harness and the fixture tables; the save of the data folder is opened on request and
 // forgotten afterwards.
-class RulesTest : public ::testing::Test {
+class RulesTest : public gametest::GameWorld<RulesTables> {
 protected:
     void OpenSave() { LocalData::In().Open("UserData"); }
     bool Logged(std::string_view text) const { return harness.LogLines().Contains(text); }
 
-    mutable engine::testing::Harness harness;
-    RulesTables tables;
 };
 
 }  // namespace rulestest

@@ -32,9 +32,8 @@ public:
     SaveTables() : ScopedTables({}, FixtureRoot()) {}
 };
 
-class SaveTest : public ::testing::Test {
+class SaveTest : public gametest::GameWorld<SaveTables> {
 protected:
-
     engine::SaveFileStore Store() const { return engine::SaveFileStore(harness.DataDir()); }
     std::filesystem::path PathOf(const std::string& name) const { return harness.DataDir() / name; }
     bool FileExists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
@@ -57,8 +56,6 @@ protected:
                harness.LogLines().Count(engine::LogLevel::Error, text);
     }
 
-    mutable engine::testing::Harness harness;
-    SaveTables tables;
 };
 
 }  // namespace savetest

@@ -112,7 +112,7 @@ public:
     void Fin() override {}
 };
 
-class ActorWorld : public ::testing::Test {
+class ActorWorld : public gametest::GameWorld<ActorTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
     // Floor heights: the ground from 0, then a basement every 4 units down.
@@ -124,7 +124,7 @@ protected:
         return options;
     }
 
-    ActorWorld() : harness(Options()) {
+    ActorWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / BomberMan::kSkeletonPath);
         std::ofstream(root / BomberMan::kSkeletonPath / "actor_bomberman.json") << kBomberSkeleton;
@@ -237,8 +237,6 @@ protected:
 
     static size_t PendingCalls() { return DelayCallbackManager::Inst()->PendingCount(); }
 
-    engine::testing::Harness harness;
-    ActorTables tables;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     stagetest::PlainStage* stage = nullptr;

@@ -135,9 +135,9 @@ public:
     }
 };
 
-class AreaWorld : public ::testing::Test {
+class AreaWorld : public gametest::GameWorld<AreaTables> {
 protected:
-    AreaWorld() {
+    AreaWorld() : GameWorld(Options()) {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-area", AreaTemplates::List());
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
@@ -207,12 +207,11 @@ protected:
         return monster->battle->stats->buffs.Get(stat);
     }
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = 0.0625;  // exact in binary: charges, ticks and flame times fall on frames
         return options;
-    }()};
-    AreaTables tables;
+    }
     RealBuffKinds buffKinds;
     Velmora::PoolingSystem::Pool<Trap>* traps = nullptr;
     Velmora::PoolingSystem::Pool<Skill>* skills = nullptr;

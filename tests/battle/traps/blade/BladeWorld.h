@@ -145,9 +145,9 @@ public:
     }
 };
 
-class BladeWorld : public ::testing::Test {
+class BladeWorld : public gametest::GameWorld<BladeTables> {
 protected:
-    BladeWorld() {
+    BladeWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kSkeleton) + ".json")) << kSkeletonJson;
@@ -206,12 +206,11 @@ protected:
     static constexpr glm::vec2 kInside{0.0f, 0.4f};
     static constexpr glm::vec2 kAway{20.0f, 0.4f};
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = 0.0625;  // exact in binary: charges and waits add up without rounding
         return options;
-    }()};
-    BladeTables tables;
+    }
     TrapDriver* driver = nullptr;
 };
 

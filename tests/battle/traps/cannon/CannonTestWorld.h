@@ -135,7 +135,7 @@ public:
     CannonTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
-class CannonWorld : public ::testing::Test {
+class CannonWorld : public gametest::GameWorld<CannonTables> {
 protected:
     static constexpr double kStep = 1.0 / 64.0;  // exact in binary
     static constexpr float kFloorY = 0.0f;
@@ -146,7 +146,7 @@ protected:
         return options;
     }
 
-    CannonWorld() : harness(Options()) {
+    CannonWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kSkeletonName) + ".json"))
@@ -240,8 +240,6 @@ protected:
         return flying;
     }
 
-    engine::testing::Harness harness;
-    CannonTables tables;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     guntest::GunStage* stage = nullptr;

@@ -180,8 +180,10 @@ protected:
     }
 };
 
-class TrapWorld : public ::testing::Test {
+class TrapWorld : public gametest::GameWorld<TrapTables> {
 protected:
+    TrapWorld() : GameWorld(Options()) {}
+
     // A trap object as the template lays it out (without drawing, sensor and HUD controllers),
     // initialised with its id.
     ProbeTrap* MakeTrap(const std::string& trapId = "k_wear") {
@@ -208,12 +210,11 @@ protected:
     }
     static float Stat(const Trap& trap, STAT stat) { return trap.data.Get(stat); }
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = 0.0625;  // exact in binary, so charges add up without rounding; below the clamp
         return options;
-    }()};
-    TrapTables tables;
+    }
 };
 
 }  // namespace traptest

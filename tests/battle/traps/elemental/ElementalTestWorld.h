@@ -207,7 +207,7 @@ public:
     void PickOutTreasure() override {}
 };
 
-class ElementalWorld : public ::testing::Test {
+class ElementalWorld : public gametest::GameWorld<ElementalTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
 
@@ -217,7 +217,7 @@ protected:
         return options;
     }
 
-    ElementalWorld() : harness(Options()) {
+    ElementalWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kSkeletonName) + ".json")) << kSkeleton;
@@ -292,8 +292,6 @@ protected:
         return harness.StepUntil(frames, [&] { return trap.ai->curState == state; });
     }
 
-    engine::testing::Harness harness;
-    ElementalTables tables;
     areatest::RealBuffKinds buffKinds;  // a stun of a trap is a paralysis buff
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;

@@ -227,7 +227,7 @@ public:
     void PickOutTreasure() override {}
 };
 
-class GunWorld : public ::testing::Test {
+class GunWorld : public gametest::GameWorld<GunTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
     static constexpr float kFloorY = 0.0f;
@@ -238,7 +238,7 @@ protected:
         return options;
     }
 
-    GunWorld() : harness(Options()) {
+    GunWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kGunSkeletonName) + ".json"))
@@ -318,8 +318,6 @@ protected:
         return flying;
     }
 
-    engine::testing::Harness harness;
-    GunTables tables;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     GunStage* stage = nullptr;

@@ -174,11 +174,11 @@ public:
     void PickOutTreasure() override {}
 };
 
-class ShooterWorld : public ::testing::Test {
+class ShooterWorld : public gametest::GameWorld<ShooterTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
 
-    ShooterWorld() {
+    ShooterWorld() : GameWorld(Options()) {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-shooter", ShooterTemplates::List());
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
@@ -270,12 +270,11 @@ protected:
         return harness.StepUntil(frames, [&] { return trap.ai->curState == state; });
     }
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = kStep;
         return options;
-    }()};
-    ShooterTables tables;
+    }
     RealBuffKinds buffKinds;
     Velmora::PoolingSystem::Pool<Trap>* traps = nullptr;
     StageHolder* holders = nullptr;
