@@ -11,8 +11,8 @@
 #include "data/tables/TableInfo.h"
 #include "data/tables/TableKind.h"
 #include "data/tables/TableMan.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/JsonReader.h"
-#include "foundation/RunState.h"
 
 namespace Tables {
 
@@ -27,17 +27,17 @@ public:
     TableBase& operator=(const TableBase&) = delete;
     // A table made anew by a forced reload is found by In again.
     ~TableBase() override {
-        T*& cached = RunState<Cached>().table;
-        if (cached == this) cached = nullptr;
+        if (_instance == this) _instance = nullptr;
     }
 
     // The loaded table object of this class, cached after the first look; null (and nothing cached)
     // while the registry has none.
     static T* In() {
-        T*& cached = RunState<Cached>().table;
-        if (cached != nullptr) return cached;
-        cached = dynamic_cast<T*>(TableMan::Get(T::kKind));
-        return cached;
+        engine::Runtime* run = engine::Runtime::Instance();
+        if (_instance != nullptr && _instanceRun == run) return _instance;
+        _instance = dynamic_cast<T*>(TableMan::Get(T::kKind));
+        _instanceRun = run;
+        return _instance;
     }
     // The table's data. Throws TableNotLoadedError, naming the table, while it is not loaded.
     static const U& Db() {
@@ -78,10 +78,10 @@ protected:
 
 private:
     TableInfo* tableInfo_ = nullptr;
-    // The look-up of this run's table manager, kept until that table goes.
-    struct Cached {
-        T* table = nullptr;
-    };
+    // The last look-up and the run it was made in (null: outside any run). Only a cache of the
+    // table the run's manager owns: the table clears it when it goes, at the latest with its run.
+    static inline T* _instance = nullptr;
+    static inline const engine::Runtime* _instanceRun = nullptr;
 };
 
 }  // namespace Tables
