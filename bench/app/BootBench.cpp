@@ -17,8 +17,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 
 namespace {
 
@@ -41,8 +39,6 @@ void BM_BootToLobby(benchmark::State& state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::DataFolder::SetOverride(folder);
-        if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-        AndroidBack::Clear();
         auto setup = std::make_unique<GameSetup>(GameSetup::Options::Headless());
         setup->Build();
         engine::Runtime* runtime = &setup->GetRuntime();
@@ -64,7 +60,6 @@ void BM_BootToLobby(benchmark::State& state) {
 
         state.PauseTiming();
         setup.reset();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
         engine::DataFolder::SetOverride(std::nullopt);
         state.ResumeTiming();
     }

@@ -9,48 +9,19 @@
 #include <memory>
 #include <string>
 
-#include "app/AppMan.h"
-#include "app/boot/BootLinks.h"
-#include "app/modes/ModeLinks.h"
 #include "app/run/GameSetup.h"
 #include "app/run/RunPlan.h"
 #include "battle/world/BattleReport.h"
-#include "battle/world/GTimer.h"
 #include "battle/world/StageMan.h"
 #include "data/save/LocalData.h"
-#include "data/tables/AutoSettings.h"
-#include "data/tables/GlobalData.h"
-#include "data/tables/ScriptableGlobalData.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/Tutorial.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Resources.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 
 namespace battlebench {
-
-// The whole-run singletons a run leaves behind, cleared before and after each run.
-inline void ResetStatics() {
-    if (LocalData::HasInstance()) LocalData::In().Destroy();
-    if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-    ScriptableGlobalData::Forget();
-    AutoSettings::Forget();  // the auto-play switches live in memory
-    GlobalData::ForgetPreferences();
-    ModeLinks::Reset();
-    BootLinks::Reset();
-    AppMan::InstallPvp({}, {});
-    AppMan::ClearStartError();
-    AndroidBack::Clear();
-    RunPlan& plan = RunPlan::Current();
-    plan.stageId.clear();
-    plan.autoplay = false;
-    plan.error.clear();
-    plan.quit = nullptr;
-    BattleReport::OnFinished() = nullptr;
-}
 
 class BattleWorld {
 public:
@@ -63,7 +34,6 @@ public:
         std::filesystem::create_directories(folder_);
         engine::DataFolder::SetOverride(folder_);
         engine::Log::SetSinks({});
-        ResetStatics();
 
         GameSetup::Options options = GameSetup::Options::Headless();
         options.seed = 1;
@@ -82,11 +52,8 @@ public:
         runtime->Start(0);
     }
     ~BattleWorld() {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
         runtime = nullptr;
         setup.reset();
-        ResetStatics();
-        Tables::TableMan::UnloadAll();
         engine::DataFolder::SetOverride(std::nullopt);
         std::filesystem::remove_all(folder_);
     }

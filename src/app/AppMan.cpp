@@ -19,6 +19,7 @@
 #include "foundation/Dbg.h"
 #include "foundation/LogEx.h"
 #include "foundation/Port.h"
+#include "foundation/RunState.h"
 #include "ui/AndroidBack.h"
 #include "ui/UICanvas.h"
 
@@ -40,8 +41,10 @@ private:
 };
 
 std::optional<std::string>& StartError() {
-    static std::optional<std::string> error;
-    return error;
+    struct Slot {
+        std::optional<std::string> value;
+    };
+    return RunState<Slot>().value;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/render/skeleton/BoneFollower.h"
 #include "engine/text/EnumNames.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 
 namespace {
 
@@ -91,8 +92,10 @@ void MonsterAnimEventEntity::OnAnimEventCall(const std::string& eventName) {
         return;
     }
     // Named by the art: an unknown one is reported once, not at every pass of a looping animation.
-    static std::set<std::string> reported;
-    if (reported.insert(eventName).second)
+    struct Reported {
+        std::set<std::string> names;
+    };
+    if (RunState<Reported>().names.insert(eventName).second)
         LogEx::W(Log::Battle, "MonsterAnimEventEntity: no handler for the animation event {0}", eventName);
 }
 

@@ -10,6 +10,7 @@
 #include "data/tables/TableResources.h"
 #include "engine/text/Format.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 #include "foundation/StringEx.h"
 
 namespace Tables {
@@ -17,8 +18,10 @@ namespace Tables {
 namespace {
 
 Shop::StorePrices& StorePricesHook() {
-    static Shop::StorePrices prices;
-    return prices;
+    struct Slot {
+        Shop::StorePrices value;
+    };
+    return RunState<Slot>().value;
 }
 
 bool ShowsFreeText(PriceKind kind) {

@@ -13,6 +13,7 @@
 #include "app/TemplateRegistry.h"
 #include "app/boot/BootWorld.h"
 #include "app/boot/Pan_Title.h"
+#include "data/tables/GlobalData.h"
 #include "data/tables/AppSettings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"

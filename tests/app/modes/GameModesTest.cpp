@@ -14,6 +14,7 @@
 #include "app/sound/SoundMan.h"
 #include "engine/core/Time.h"
 #include "foundation/Port.h"
+#include "ui/AndroidBack.h"
 
 namespace {
 

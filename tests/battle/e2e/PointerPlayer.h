@@ -64,8 +64,7 @@ namespace e2etest {
 class PointerPlayer : public boottest::BootWorld {
 public:
     // Every draw of the run comes from the seed: the global generator, the clock-seeded ones (the
-    // deal) and the collection generator, which lives for the whole process and would otherwise
-    // carry over whatever the tests before this one drew (wave groups, roulette offers).
+    // deal) and the collection generator (wave groups, roulette offers).
     // DEEPVAULT_E2E_SEED=N plays the run with another seed and clock reading, for sweeps by hand.
     PointerPlayer() {
         uint32_t seed = engine::Random::FixedSeed().value_or(12345u);

@@ -37,7 +37,6 @@ protected:
         UIRulesPresenter::Install();
         OpenSave();
     }
-    ~Logic_RewardTest() override { AndroidBack::Clear(); }
 
     static std::shared_ptr<RewardBox> GoldBox(int32_t amount) {
         auto box = std::make_shared<RewardBox>();

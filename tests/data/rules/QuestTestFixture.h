@@ -116,7 +116,6 @@ protected:
             DevelopeCommon::Broadcaster<>::DisableListener(name, Recorder(name));
         DevelopeCommon::Broadcaster<int>::DisableListener(Constant::Event::DAILY_QUEST_STEP_REWRAD_RECEIVED,
                                                           boardListener);
-        AndroidBack::Clear();
         rewardtest::CloseLiveSave();
     }
 

@@ -184,7 +184,6 @@ protected:
         AdsManager::Install(nullptr);
         IAPManager::Install(nullptr);
         InternetChecker::Install(nullptr);
-        AndroidBack::Clear();
         rewardtest::CloseLiveSave();
     }
 

@@ -99,7 +99,6 @@ protected:
     }
     ~ItemBoxTest() override {
         if (UserMan::HasInstance()) UserMan::In()->rStat.reset();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
     }
 
     static RecordingSink Open(const char* box, int32_t count) {
@@ -197,8 +196,6 @@ TEST(ItemBoxLoad, BoxesThatAreNoKeywordListsFailTheLoad) {
             EXPECT_NE(std::string(error.what()).find(c.cause), std::string::npos) << error.what();
         }
     }
-    Tables::TableMan::UnloadAll();
-    Tables::TableMan::SetTextSource({});
 }
 
 TEST_F(ItemBoxTest, CardGradeBoxOpenedThreeTimesGivesThreeCopiesOfOneCard) {

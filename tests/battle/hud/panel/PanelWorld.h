@@ -63,7 +63,6 @@ protected:
         ScriptableGlobalData::Forget();
         AppRegistry::RegisterAll(harness.GetRuntime());
         Logic_TutorialPort::Install();  // the recording director below answers the skip button
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");
         UserDataMan::cacheData()->stageId = Tables::Stage::GenId(1, 1, ChapterDiffKind::normal);
@@ -84,13 +83,7 @@ protected:
         stageMan->stage = stage;
     }
     ~PanelWorld() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
-        GameConfig::Forget();
-        ScriptableGlobalData::Forget();
-        AndroidBack::Clear();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     // Makes the battle scene's pools (a pool made before keeps its own elements), then starts the

@@ -36,7 +36,6 @@ inline void SetLuckyBoxRate(int32_t percent) {
 class ResultWorld : public uitest::UIFixture {
 protected:
     ResultWorld() : UIFixture({UIID::Pop_LuckyBox}) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         SetLuckyBoxRate(0);
         LocalData::In().Open("UserData");
@@ -56,8 +55,6 @@ protected:
     }
     ~ResultWorld() override {
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     static std::shared_ptr<UI::Pop_StageResult::Data> Record(bool isWin, int32_t curWave, int32_t maxWave,

@@ -167,7 +167,6 @@ TEST_F(StageResultTest, WithoutTheRewardSlotsTheGainsRowIsEmptyAndSaysSo) {
 
 TEST(StageResultLuckyBox, OnlyAWinWithStarsOffersItAtTheRulesRate) {
     engine::testing::Harness harness;
-    Tables::TableMan::UnloadAll();
     Tables::TableMan::Load(Tables::RefKind::Client, false);
     auto* popup = engine::Object::Create("Pop_StageResult")->AddComponent<Pop_StageResult>();
     struct Case {
@@ -198,7 +197,6 @@ TEST(StageResultLuckyBox, OnlyAWinWithStarsOffersItAtTheRulesRate) {
     for (int i = 0; i < 2000; ++i)
         offered += popup->HasLuckyBox() ? 1 : 0;
     EXPECT_NEAR(offered, 600, 80) << "about 30 in 100";
-    Tables::TableMan::UnloadAll();
 }
 
 TEST_F(StageResultTest, TheLuckyBoxComesTwoSecondsInAndTheButtonsWaitForItsClose) {

@@ -68,7 +68,6 @@ protected:
         bar->OnClosed();
         controls->OnClosed();
         UnlockMan::In()->alreadyUnlocks.clear();
-        GTimer::In()->SetMode(SpeedMode::x1, true);
     }
 
     UI::UIWaveTimer* Timer() const { return controls->timer.Get(); }

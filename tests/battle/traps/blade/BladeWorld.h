@@ -39,6 +39,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace bladetest {
 
@@ -105,29 +106,9 @@ inline std::map<std::string, std::string> TableTexts() {
     return texts;
 }
 
-class BladeTables {
+class BladeTables : public gametest::ScopedTables {
 public:
-    BladeTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~BladeTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    BladeTables(const BladeTables&) = delete;
-    BladeTables& operator=(const BladeTables&) = delete;
+    BladeTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 // The kinds with their action effects recorded instead of taken from the effect pool.
@@ -165,9 +146,9 @@ public:
     }
 };
 
-class BladeWorld : public ::testing::Test {
+class BladeWorld : public gametest::GameWorld<BladeTables> {
 protected:
-    BladeWorld() {
+    BladeWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kSkeleton) + ".json")) << kSkeletonJson;
@@ -186,7 +167,6 @@ protected:
         driver = engine::Object::Create("driver")->AddComponent<TrapDriver>();
     }
     ~BladeWorld() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);
         engine::Resources::SetRootOverride(std::nullopt);
     }
 
@@ -228,12 +208,11 @@ protected:
     static constexpr glm::vec2 kInside{0.0f, 0.4f};
     static constexpr glm::vec2 kAway{20.0f, 0.4f};
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = 0.0625;  // exact in binary: charges and waits add up without rounding
         return options;
-    }()};
-    BladeTables tables;
+    }
     TrapDriver* driver = nullptr;
 };
 

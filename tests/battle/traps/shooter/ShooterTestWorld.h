@@ -48,6 +48,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace shootertest {
 
@@ -65,11 +66,10 @@ inline constexpr const char* kRifleKeepShot = "rifle_keep";  // lose-target None
 inline constexpr const char* kMonsterRow = "m101";           // land, normal grade, weight 1
 
 // The shipped tables with the rows above; reloaded for the life of the object.
-class ShooterTables {
+class ShooterTables : public gametest::ScopedTables {
 public:
-    ShooterTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+    ShooterTables()
+        : ScopedTables([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (!text) return text;
             if (path == "Tables/Trap") {
@@ -98,15 +98,7 @@ public:
                 return bullet.dump();
             }
             return text;
-        });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ShooterTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ShooterTables(const ShooterTables&) = delete;
-    ShooterTables& operator=(const ShooterTables&) = delete;
+        }) {}
 };
 
 // The real buff classes for every kind while it lives; whatever was registered before comes back.
@@ -184,11 +176,11 @@ public:
     void PickOutTreasure() override {}
 };
 
-class ShooterWorld : public ::testing::Test {
+class ShooterWorld : public gametest::GameWorld<ShooterTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
 
-    ShooterWorld() {
+    ShooterWorld() : GameWorld(Options()) {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-shooter", ShooterTemplates::List());
         TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
@@ -224,7 +216,6 @@ protected:
             engine::Object::Destroy(monster.Get());
         harness.StepFrames(1);
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
     }
 
     // The kind's trap from the pool, activated at (x, 0) on `floor` (which sets the facing of
@@ -282,12 +273,11 @@ protected:
         return harness.StepUntil(frames, [&] { return trap.ai->curState == state; });
     }
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = kStep;
         return options;
-    }()};
-    ShooterTables tables;
+    }
     RealBuffKinds buffKinds;
     Velmora::PoolingSystem::Pool<Trap>* traps = nullptr;
     StageHolder* holders = nullptr;

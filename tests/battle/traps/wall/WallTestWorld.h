@@ -28,6 +28,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/render/skeleton/Skeleton.h"
+#include "support/GameWorld.h"
 
 namespace walltest {
 
@@ -47,26 +48,17 @@ public:
 };
 
 // The shipped tables, the mimic's rows chewing kChew seconds; reloaded for the life of the object.
-class ChewTables {
+class ChewTables : public gametest::ScopedTables {
 public:
-    ChewTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+    ChewTables()
+        : ScopedTables([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (path != "Tables/Trap" || !text) return text;
             engine::Json trap = engine::Json::parse(*text);
             for (auto& [lv, row] : trap["data"][kMimicId].items())
                 row["skill_opt1"] = kChew;
             return trap.dump();
-        });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ChewTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ChewTables(const ChewTables&) = delete;
-    ChewTables& operator=(const ChewTables&) = delete;
+        }) {}
 };
 
 // Makes the kinds from their templates; the fixture it is mixed into owns the harness.

@@ -40,7 +40,6 @@ public:
 class AutoBuilderTest : public ::testing::Test {
 protected:
     AutoBuilderTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (!text || path != "Tables/Card") return text;
@@ -73,8 +72,6 @@ protected:
         builder->Fin();
         Logic_Stage::In()->InputEmptySpace();
         if (settings != nullptr) *settings = saved;
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
     }
 
     // The cards in slot order.

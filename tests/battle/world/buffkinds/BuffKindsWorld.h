@@ -125,7 +125,6 @@ protected:
 
     // One millisecond frames: timed waits end within a millisecond of their time.
     BuffKindsWorld() : harness(Options()) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         for (size_t i = 0; i < kKinds; ++i) {
             const auto kind = static_cast<Buff::Kind>(i);
@@ -143,7 +142,6 @@ protected:
             Buff::BuffBase::UnregisterFactory(kind);
             if (saved_[i]) Buff::BuffBase::RegisterFactory(kind, saved_[i]);
         }
-        Tables::TableMan::UnloadAll();
     }
 
     static engine::testing::HarnessOptions Options() {

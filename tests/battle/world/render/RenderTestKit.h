@@ -117,7 +117,6 @@ struct Rig {
 class RenderWorld : public ::testing::Test {
 protected:
     RenderWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         controllertest::BuildLayout();
         for (const std::string& id : EffectIds()) {
@@ -146,7 +145,6 @@ protected:
         for (const std::string& name : SkillTemplates())
             skills->Preload(name, name, 1);
     }
-    ~RenderWorld() override { Tables::TableMan::UnloadAll(); }
 
     // A monster of the id standing on the ground floor at x = 1, initialised through the monster's
     // own fan-out.
