@@ -7,21 +7,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/AppRegistry.h"
-#include "app/modes/GameScenes.h"
+#include "app/run/GameSetup.h"
 #include "app/sound/SoundMan.h"
 #include "data/save/LocalData.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/Tutorial.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 
 namespace {
 
@@ -44,12 +39,9 @@ void BM_BootToLobby(benchmark::State& state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::DataFolder::SetOverride(folder);
-        if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-        AndroidBack::Clear();
-        auto runtime = std::make_unique<engine::Runtime>();
-        engine::AudioSystem audio(*runtime, engine::CreateAudioBackend(engine::AudioDevice::Null));
-        AppRegistry::RegisterAll(*runtime);
-        GameScenes::RegisterAll(*runtime);
+        auto setup = std::make_unique<GameSetup>(GameSetup::Options::Headless());
+        setup->Build();
+        engine::Runtime* runtime = &setup->GetRuntime();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         PrepareSave();
         state.ResumeTiming();
@@ -67,8 +59,7 @@ void BM_BootToLobby(benchmark::State& state) {
         frames = frame;
 
         state.PauseTiming();
-        runtime.reset();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
+        setup.reset();
         engine::DataFolder::SetOverride(std::nullopt);
         state.ResumeTiming();
     }

@@ -1,6 +1,7 @@
-// The battle benchmarks' world: the game booted headless the way the command line boots it (null
-// view and audio, the game's templates and scenes, the shipped tables, a save with the terms agreed
-// and the tutorial stage played), with a planned stage so the title goes straight to its battle.
+// The battle benchmarks' world: the game booted headless the way the command line boots it
+// (GameSetup's headless option set: null view and audio, the game's templates, scenes and ports,
+// the planned stage, so the title goes straight to its battle), over the shipped tables and a save
+// with the terms agreed and the tutorial stage played.
 // Frames run back to back on the fixed 1/60-s step; the boot's log lines are dropped.
 #pragma once
 
@@ -8,54 +9,19 @@
 #include <memory>
 #include <string>
 
-#include "app/AppMan.h"
-#include "app/AppRegistry.h"
-#include "app/SortingLayerName.h"
-#include "app/boot/BootLinks.h"
-#include "app/modes/GameScenes.h"
-#include "app/modes/ModeLinks.h"
+#include "app/run/GameSetup.h"
 #include "app/run/RunPlan.h"
 #include "battle/world/BattleReport.h"
-#include "battle/world/GTimer.h"
 #include "battle/world/StageMan.h"
 #include "data/save/LocalData.h"
-#include "data/tables/AutoSettings.h"
-#include "data/tables/GlobalData.h"
-#include "data/tables/ScriptableGlobalData.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/Tutorial.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Resources.h"
-#include "engine/render/View.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 
 namespace battlebench {
-
-// The whole-run singletons a run leaves behind, cleared before and after each run.
-inline void ResetStatics() {
-    if (LocalData::HasInstance()) LocalData::In().Destroy();
-    if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-    ScriptableGlobalData::Forget();
-    AutoSettings::Forget();  // the auto-play switches live in memory
-    GlobalData::ForgetPreferences();
-    ModeLinks::Reset();
-    BootLinks::Reset();
-    AppMan::InstallPvp({}, {});
-    AppMan::ClearStartError();
-    AndroidBack::Clear();
-    RunPlan& plan = RunPlan::Current();
-    plan.stageId.clear();
-    plan.autoplay = false;
-    plan.error.clear();
-    plan.quit = nullptr;
-    BattleReport::OnFinished() = nullptr;
-}
 
 class BattleWorld {
 public:
@@ -68,36 +34,26 @@ public:
         std::filesystem::create_directories(folder_);
         engine::DataFolder::SetOverride(folder_);
         engine::Log::SetSinks({});
-        engine::Random::FixSeeds(1);
-        engine::Random::Seed(engine::Random::ClockSeed());
-        ResetStatics();
 
-        runtime = std::make_unique<engine::Runtime>();
-        engine::ViewOptions viewOptions;
-        viewOptions.backend = engine::ViewBackend::Null;
-        viewOptions.sortingLayers = SortingLayerName::All();
-        view = engine::View::Create(*runtime, std::move(viewOptions));
-        audio = std::make_unique<engine::AudioSystem>(*runtime, engine::CreateAudioBackend(engine::AudioDevice::Null));
-        AppRegistry::RegisterAll(*runtime);
-        GameScenes::RegisterAll(*runtime);
+        GameSetup::Options options = GameSetup::Options::Headless();
+        options.seed = 1;
+        options.stage = stageId;
+        options.autoplay = autoplay;
+        setup = std::make_unique<GameSetup>(std::move(options));
+        setup->Build();
+        runtime = &setup->GetRuntime();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         PrepareSave();
 
+        // The run ends in the bench's hands, not by quitting the runtime.
         RunPlan& plan = RunPlan::Current();
-        plan.stageId = stageId;
-        plan.autoplay = autoplay;
-        if (autoplay) RunPlan::ApplyAutoplay();
         plan.quit = [this] { finished_ = true; };
         BattleReport::OnFinished() = plan.quit;
         runtime->Start(0);
     }
     ~BattleWorld() {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
-        audio.reset();
-        runtime.reset();
-        view.reset();
-        ResetStatics();
-        Tables::TableMan::UnloadAll();
+        runtime = nullptr;
+        setup.reset();
         engine::DataFolder::SetOverride(std::nullopt);
         std::filesystem::remove_all(folder_);
     }
@@ -116,9 +72,8 @@ public:
         return Playing();
     }
 
-    std::unique_ptr<engine::Runtime> runtime;
-    std::unique_ptr<engine::View> view;
-    std::unique_ptr<engine::AudioSystem> audio;
+    std::unique_ptr<GameSetup> setup;
+    engine::Runtime* runtime = nullptr;  // the set-up's
 
 private:
     static void PrepareSave() {

@@ -2,7 +2,10 @@
 #include "app/AppMan.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
+#include "app/PvpLinks.h"
 #include "app/sound/SoundMan.h"
 #include "data/rules/CondiMan.h"
 #include "data/rules/RuntimeCacheMan.h"
@@ -15,30 +18,43 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/Dbg.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
+#include "foundation/RunState.h"
 #include "ui/AndroidBack.h"
 #include "ui/UICanvas.h"
 
 namespace {
 
-struct PvpLinks {
-    AppMan::PvpResultScore resultScore;
-    AppMan::PvpAddScore addScore;
+// The PVP links made of the two operations AppMan::InstallPvp is given.
+class PvpCalls final : public PvpLinks {
+public:
+    PvpCalls(AppMan::PvpResultScore resultScore, AppMan::PvpAddScore addScore)
+        : resultScore_(std::move(resultScore)), addScore_(std::move(addScore)) {}
+    std::optional<int32_t> ResultScore(bool isWin, bool isInvader) override {
+        return resultScore_(isWin, isInvader);
+    }
+    void AddScore(int32_t value) override { addScore_(value); }
+
+private:
+    AppMan::PvpResultScore resultScore_;
+    AppMan::PvpAddScore addScore_;
 };
 
-PvpLinks& Pvp() {
-    static PvpLinks links;
-    return links;
-}
-
 std::optional<std::string>& StartError() {
-    static std::optional<std::string> error;
-    return error;
+    struct Slot {
+        std::optional<std::string> value;
+    };
+    return RunState<Slot>().value;
 }
 
 }  // namespace
 
 void AppMan::InstallPvp(PvpResultScore resultScore, PvpAddScore addScore) {
-    Pvp() = {std::move(resultScore), std::move(addScore)};
+    if (!resultScore || !addScore) {
+        Port<PvpLinks>::Install(nullptr);
+        return;
+    }
+    Port<PvpLinks>::Install(std::make_shared<PvpCalls>(std::move(resultScore), std::move(addScore)));
 }
 
 const std::optional<std::string>& AppMan::startError() {
@@ -89,7 +105,7 @@ engine::Routine AppMan::PlayTimeCheckCo() {
     const engine::wait::Seconds oneSecond(1.0f);
     while (true) {
         co_await oneSecond;
-        CondiMan::In()->BroadCast(ConditionKind::PlayTime, 0, std::nullopt, 1);
+        CondiMan::In()->BroadCast(ConditionKind::PlayTime, ConditionKindPlayTime::second, std::nullopt, 1);
     }
 }
 
@@ -128,17 +144,17 @@ void AppMan::OnQuit() {
 
 void AppMan::BookPvpLoss() {
     // A match left by quitting counts as lost, priced as the invader's loss whichever side was played.
-    const PvpLinks& links = Pvp();
-    if (!links.resultScore || !links.addScore) {
+    if (!Port<PvpLinks>::IsInstalled()) {
         LogEx::W(*this, "a PVP match was left by quitting; the PVP mode is not installed, so no loss is booked");
         return;
     }
-    const std::optional<int32_t> score = links.resultScore(false, true);
+    PvpLinks& links = Port<PvpLinks>::In();
+    const std::optional<int32_t> score = links.ResultScore(false, true);
     if (!score) {
         LogEx::W(*this, "a PVP match was left by quitting; the reward table has no loss row, so no loss is booked");
         return;
     }
-    links.addScore(*score);
+    links.AddScore(*score);
     LogEx::L(*this, "a PVP match was left by quitting: booked as lost ({0})", *score);
 }
 

@@ -15,8 +15,9 @@
 class AppMan : public SingletonMono<AppMan>, public ILoggable {
 public:
     // The score change of a finished PVP match (isWin, isInvader) from the PVP reward table, and the
-    // change of the saved PVP score. Installed by the PVP mode; while they are missing a match left
-    // by quitting is logged and not booked.
+    // change of the saved PVP score. Installed by the PVP mode on Port<PvpLinks> (AppMan::InstallPvp
+    // with both, or PvpLinks itself); while they are missing a match left by quitting is logged and
+    // not booked. Either one empty puts the default back.
     using PvpResultScore = std::function<std::optional<int32_t>(bool isWin, bool isInvader)>;
     using PvpAddScore = std::function<void(int32_t value)>;
     static void InstallPvp(PvpResultScore resultScore, PvpAddScore addScore);

@@ -33,16 +33,16 @@ bool IsDue(const Kind& kind, size_t i) {
 }  // namespace
 
 void DelayedDelegates::PreAdd() {
-    if (!delegateRunner) {
+    if (!S().delegateRunner) {
         engine::Object* runner = engine::Object::Create("DelayedDelegates");
-        delegateRunner = runner->AddComponent<DelayedDelegateRun>();
+        S().delegateRunner = runner->AddComponent<DelayedDelegateRun>();
     }
-    hasDelegates = true;
+    S().hasDelegates = true;
 }
 
 void DelayedDelegates::Add(DelayedDelegate method, float delay) {
     PreAdd();
-    delegates.Append(std::move(method), GameTime() + delay, {}, 0, false);
+    S().delegates.Append(std::move(method), GameTime() + delay, {}, 0, false);
 }
 
 void DelayedDelegates::Add(DelayedDelegate method, float delay, bool realTime) {
@@ -51,57 +51,57 @@ void DelayedDelegates::Add(DelayedDelegate method, float delay, bool realTime) {
         return;
     }
     PreAdd();
-    delegates.Append(std::move(method), RealTime() + delay, {}, 0, true);
+    S().delegates.Append(std::move(method), RealTime() + delay, {}, 0, true);
 }
 
 void DelayedDelegates::Skip(DelayedDelegate method, int32_t skipFrames) {
     PreAdd();
-    delegates.Append(std::move(method), 0.0f, {}, FrameNow() + skipFrames, false);
+    S().delegates.Append(std::move(method), 0.0f, {}, FrameNow() + skipFrames, false);
 }
 
 void DelayedDelegates::Add(DelayedDelegateParameters method, DelegateParameters param, float delay) {
     PreAdd();
-    delegatesParameters.Append(std::move(method), GameTime() + delay, std::move(param));
+    S().delegatesParameters.Append(std::move(method), GameTime() + delay, std::move(param));
 }
 
 void DelayedDelegates::Add(DelayedDelegateInt method, int32_t param, float delay) {
     PreAdd();
-    delegatesInt.Append(std::move(method), GameTime() + delay, param, 0, false);
+    S().delegatesInt.Append(std::move(method), GameTime() + delay, param, 0, false);
 }
 
 void DelayedDelegates::Skip(DelayedDelegateInt method, int32_t param, int32_t skipFrames) {
     PreAdd();
-    delegatesInt.Append(std::move(method), 0.0f, param, FrameNow() + skipFrames, false);
+    S().delegatesInt.Append(std::move(method), 0.0f, param, FrameNow() + skipFrames, false);
 }
 
 void DelayedDelegates::Add(DelayedDelegateString method, std::string param, float delay) {
     PreAdd();
-    delegatesString.Append(std::move(method), GameTime() + delay, std::move(param));
+    S().delegatesString.Append(std::move(method), GameTime() + delay, std::move(param));
 }
 
 void DelayedDelegates::Add(DelayedDelegateFloat method, float param, float delay) {
     PreAdd();
-    delegatesFloat.Append(std::move(method), GameTime() + delay, param);
+    S().delegatesFloat.Append(std::move(method), GameTime() + delay, param);
 }
 
 void DelayedDelegates::Add(DelayedDelegateVector3 method, float x, float y, float z, float delay) {
     PreAdd();
-    delegatesVector3.Append(std::move(method), GameTime() + delay, glm::vec3(x, y, z));
+    S().delegatesVector3.Append(std::move(method), GameTime() + delay, glm::vec3(x, y, z));
 }
 
 void DelayedDelegates::Add(DelayedDelegateVector2 method, float x, float y, float delay) {
     PreAdd();
-    delegatesVector2.Append(std::move(method), GameTime() + delay, glm::vec2(x, y));
+    S().delegatesVector2.Append(std::move(method), GameTime() + delay, glm::vec2(x, y));
 }
 
 void DelayedDelegates::Add(DelayedDelegateSceneObject method, engine::Object* param, float delay) {
     PreAdd();
-    delegatesSceneObject.Append(std::move(method), GameTime() + delay, SceneObjectRef(param));
+    S().delegatesSceneObject.Append(std::move(method), GameTime() + delay, SceneObjectRef(param));
 }
 
 void DelayedDelegates::Add(DelayedDelegateCollider method, engine::Collider* param, float delay) {
     PreAdd();
-    delegatesCollider.Append(std::move(method), GameTime() + delay, ColliderRef(param));
+    S().delegatesCollider.Append(std::move(method), GameTime() + delay, ColliderRef(param));
 }
 
 template <class Kind>
@@ -127,59 +127,59 @@ void DelayedDelegates::RunMatching(Kind& kind, const Listener& method) {
 }
 
 void DelayedDelegates::RemoveAll(const DelayedDelegate& method) {
-    RemoveMatching(delegates, method);
+    RemoveMatching(S().delegates, method);
 }
 void DelayedDelegates::RemoveAll(const DelayedDelegateParameters& method) {
-    RemoveMatching(delegatesParameters, method);
+    RemoveMatching(S().delegatesParameters, method);
 }
 void DelayedDelegates::RemoveAll(const DelayedDelegateInt& method) {
-    RemoveMatching(delegatesInt, method);
+    RemoveMatching(S().delegatesInt, method);
 }
 void DelayedDelegates::RemoveAll(const DelayedDelegateString& method) {
-    RemoveMatching(delegatesString, method);
+    RemoveMatching(S().delegatesString, method);
 }
 void DelayedDelegates::RemoveAll(const DelayedDelegateFloat& method) {
-    RemoveMatching(delegatesFloat, method);
+    RemoveMatching(S().delegatesFloat, method);
 }
 void DelayedDelegates::RemoveAll(const DelayedDelegateVector3& method) {
-    RemoveMatching(delegatesVector3, method);
+    RemoveMatching(S().delegatesVector3, method);
 }
 void DelayedDelegates::RemoveAllVector2(const DelayedDelegateVector2& method) {
-    RemoveMatching(delegatesVector2, method);
+    RemoveMatching(S().delegatesVector2, method);
 }
 void DelayedDelegates::RemoveAll(const DelayedDelegateSceneObject& method) {
-    RemoveMatching(delegatesSceneObject, method);
+    RemoveMatching(S().delegatesSceneObject, method);
 }
 void DelayedDelegates::RemoveAll(const DelayedDelegateCollider& method) {
-    RemoveMatching(delegatesCollider, method);
+    RemoveMatching(S().delegatesCollider, method);
 }
 
 void DelayedDelegates::RunAll(const DelayedDelegate& method) {
-    RunMatching(delegates, method);
+    RunMatching(S().delegates, method);
 }
 void DelayedDelegates::RunAll(const DelayedDelegateParameters& method) {
-    RunMatching(delegatesParameters, method);
+    RunMatching(S().delegatesParameters, method);
 }
 void DelayedDelegates::RunAll(const DelayedDelegateInt& method) {
-    RunMatching(delegatesInt, method);
+    RunMatching(S().delegatesInt, method);
 }
 void DelayedDelegates::RunAll(const DelayedDelegateString& method) {
-    RunMatching(delegatesString, method);
+    RunMatching(S().delegatesString, method);
 }
 void DelayedDelegates::RunAll(const DelayedDelegateFloat& method) {
-    RunMatching(delegatesFloat, method);
+    RunMatching(S().delegatesFloat, method);
 }
 void DelayedDelegates::RunAll(const DelayedDelegateVector3& method) {
-    RunMatching(delegatesVector3, method);
+    RunMatching(S().delegatesVector3, method);
 }
 void DelayedDelegates::RunAllVector2(const DelayedDelegateVector2& method) {
-    RunMatching(delegatesVector2, method);
+    RunMatching(S().delegatesVector2, method);
 }
 void DelayedDelegates::RunAll(const DelayedDelegateSceneObject& method) {
-    RunMatching(delegatesSceneObject, method);
+    RunMatching(S().delegatesSceneObject, method);
 }
 void DelayedDelegates::RunAll(const DelayedDelegateCollider& method) {
-    RunMatching(delegatesCollider, method);
+    RunMatching(S().delegatesCollider, method);
 }
 
 void DelayedDelegates::RunAll() {
@@ -187,28 +187,28 @@ void DelayedDelegates::RunAll() {
         for (size_t i = kind.Count(); i-- > 0;)
             MakeDue(kind, i);
     };
-    all(delegates);
-    all(delegatesParameters);
-    all(delegatesInt);
-    all(delegatesFloat);
-    all(delegatesString);
-    all(delegatesVector3);
-    all(delegatesVector2);
-    all(delegatesSceneObject);
-    all(delegatesCollider);
+    all(S().delegates);
+    all(S().delegatesParameters);
+    all(S().delegatesInt);
+    all(S().delegatesFloat);
+    all(S().delegatesString);
+    all(S().delegatesVector3);
+    all(S().delegatesVector2);
+    all(S().delegatesSceneObject);
+    all(S().delegatesCollider);
     RunDelegates();
 }
 
 void DelayedDelegates::RemoveAll() {
-    delegates.Clear();
-    delegatesParameters.Clear();
-    delegatesInt.Clear();
-    delegatesString.Clear();
-    delegatesFloat.Clear();
-    delegatesVector3.Clear();
-    delegatesVector2.Clear();
-    delegatesSceneObject.Clear();
-    delegatesCollider.Clear();
+    S().delegates.Clear();
+    S().delegatesParameters.Clear();
+    S().delegatesInt.Clear();
+    S().delegatesString.Clear();
+    S().delegatesFloat.Clear();
+    S().delegatesVector3.Clear();
+    S().delegatesVector2.Clear();
+    S().delegatesSceneObject.Clear();
+    S().delegatesCollider.Clear();
 }
 
 template <class Kind, class Call>
@@ -228,24 +228,24 @@ void DelayedDelegates::RunKind(Kind& kind, Call call) {
 }
 
 void DelayedDelegates::RunDelegates() {
-    if (!hasDelegates) return;
-    RunKind(delegates, [](const DelayedDelegate& d, const FoundationDetail::NoArg&) { d(); });
-    RunKind(delegatesParameters,
+    if (!S().hasDelegates) return;
+    RunKind(S().delegates, [](const DelayedDelegate& d, const FoundationDetail::NoArg&) { d(); });
+    RunKind(S().delegatesParameters,
             [](const DelayedDelegateParameters& d, const DelegateParameters& p) { d(p); });
-    RunKind(delegatesInt, [](const DelayedDelegateInt& d, int32_t p) { d(p); });
-    RunKind(delegatesFloat, [](const DelayedDelegateFloat& d, float p) { d(p); });
-    RunKind(delegatesString, [](const DelayedDelegateString& d, const std::string& p) { d(p); });
-    RunKind(delegatesVector3, [](const DelayedDelegateVector3& d, glm::vec3 p) { d(p); });
-    RunKind(delegatesVector2,
+    RunKind(S().delegatesInt, [](const DelayedDelegateInt& d, int32_t p) { d(p); });
+    RunKind(S().delegatesFloat, [](const DelayedDelegateFloat& d, float p) { d(p); });
+    RunKind(S().delegatesString, [](const DelayedDelegateString& d, const std::string& p) { d(p); });
+    RunKind(S().delegatesVector3, [](const DelayedDelegateVector3& d, glm::vec3 p) { d(p); });
+    RunKind(S().delegatesVector2,
             [](const DelayedDelegateVector2& d, glm::vec2 p) { d(glm::vec3(p.x, p.y, 0.0f)); });
-    RunKind(delegatesSceneObject,
+    RunKind(S().delegatesSceneObject,
             [](const DelayedDelegateSceneObject& d, const SceneObjectRef& p) { d(p.Get()); });
-    RunKind(delegatesCollider, [](const DelayedDelegateCollider& d, const ColliderRef& p) { d(p.Get()); });
-    if (Count() == 0) hasDelegates = false;
+    RunKind(S().delegatesCollider, [](const DelayedDelegateCollider& d, const ColliderRef& p) { d(p.Get()); });
+    if (Count() == 0) S().hasDelegates = false;
 }
 
 size_t DelayedDelegates::Count() {
-    return delegates.Count() + delegatesParameters.Count() + delegatesInt.Count() + delegatesString.Count() +
-           delegatesFloat.Count() + delegatesVector3.Count() + delegatesVector2.Count() +
-           delegatesSceneObject.Count() + delegatesCollider.Count();
+    return S().delegates.Count() + S().delegatesParameters.Count() + S().delegatesInt.Count() + S().delegatesString.Count() +
+           S().delegatesFloat.Count() + S().delegatesVector3.Count() + S().delegatesVector2.Count() +
+           S().delegatesSceneObject.Count() + S().delegatesCollider.Count();
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "foundation/DelegateParameters.h"
+#include "foundation/RunState.h"
 
 class DelayedDelegateRun;
 
@@ -132,9 +133,9 @@ public:
 
     // Pending entries of all nine kinds.
     static size_t Count();
-    static bool HasDelegates() { return hasDelegates; }
+    static bool HasDelegates() { return S().hasDelegates; }
     // The runner component, or null before the first add and after its object was destroyed.
-    static DelayedDelegateRun* Runner() { return delegateRunner.Get(); }
+    static DelayedDelegateRun* Runner() { return S().delegateRunner.Get(); }
 
 private:
     template <class Kind>
@@ -149,19 +150,23 @@ private:
     using SceneObjectRef = engine::Ref<engine::Object>;
     using ColliderRef = engine::Ref<engine::Collider>;
 
-    static inline FoundationDetail::DelayedKind<DelayedDelegate, FoundationDetail::NoArg, true> delegates;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateParameters, DelegateParameters, false>
-        delegatesParameters;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateInt, int32_t, true> delegatesInt;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateString, std::string, false> delegatesString;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateFloat, float, false> delegatesFloat;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateVector3, glm::vec3, false> delegatesVector3;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateVector2, glm::vec2, false> delegatesVector2;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateSceneObject, SceneObjectRef, false>
-        delegatesSceneObject;
-    static inline FoundationDetail::DelayedKind<DelayedDelegateCollider, ColliderRef, false>
-        delegatesCollider;
+    // The lists of this run: a new runtime starts with none pending.
+    struct State {
+        FoundationDetail::DelayedKind<DelayedDelegate, FoundationDetail::NoArg, true> delegates;
+        FoundationDetail::DelayedKind<DelayedDelegateParameters, DelegateParameters, false>
+            delegatesParameters;
+        FoundationDetail::DelayedKind<DelayedDelegateInt, int32_t, true> delegatesInt;
+        FoundationDetail::DelayedKind<DelayedDelegateString, std::string, false> delegatesString;
+        FoundationDetail::DelayedKind<DelayedDelegateFloat, float, false> delegatesFloat;
+        FoundationDetail::DelayedKind<DelayedDelegateVector3, glm::vec3, false> delegatesVector3;
+        FoundationDetail::DelayedKind<DelayedDelegateVector2, glm::vec2, false> delegatesVector2;
+        FoundationDetail::DelayedKind<DelayedDelegateSceneObject, SceneObjectRef, false>
+            delegatesSceneObject;
+        FoundationDetail::DelayedKind<DelayedDelegateCollider, ColliderRef, false>
+            delegatesCollider;
 
-    static inline engine::Ref<DelayedDelegateRun> delegateRunner;
-    static inline bool hasDelegates = false;
+        engine::Ref<DelayedDelegateRun> delegateRunner;
+        bool hasDelegates = false;
+    };
+    static State& S() { return RunState<State>(); }
 };

@@ -14,10 +14,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
+
+namespace {
+
+// Seeded when a run first draws from it, so each run starts from its own clock reading or fixed seed.
+struct CollectionGenerator {
+    engine::RandomGenerator generator{engine::Random::ClockSeed()};
+};
+
+}  // namespace
 
 engine::RandomGenerator& ExtentionMethod::Generator() {
-    static engine::RandomGenerator generator(engine::Random::ClockSeed());
-    return generator;
+    return RunState<CollectionGenerator>().generator;
 }
 
 void ExtentionMethod::ReportNoOtherItem(size_t count) {

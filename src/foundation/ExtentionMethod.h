@@ -330,7 +330,7 @@ public:
     // Characters after the first "." of the value's shortest round-trip text ("R"); 0 when it has none.
     static int32_t GetDecimalFieldCount(double value);
 
-    // The collection generator (tests may reseed it).
+    // The collection generator of the run, seeded at its first draw (tests may reseed it).
     static engine::RandomGenerator& Generator();
 
     static constexpr int MaxRedraws = 1000;

@@ -1,5 +1,6 @@
 // Singleton<T>: a plain manager object made once, under a lock, through T's non-public parameterless
 // constructor. T declares `friend class Singleton<T>;` and makes every constructor non-public.
+// The instance belongs to the run (RunState): a new runtime starts without one.
 #pragma once
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/TypeName.h"
+#include "foundation/RunState.h"
 
 template <class T>
 class Singleton {
@@ -20,24 +22,19 @@ public:
     // The instance, made on first use. A T that can be built from outside (a public default, copy
     // or move constructor) is refused with std::logic_error, and nothing is stored.
     static T& In() {
-        T* current = _instance.load(std::memory_order_seq_cst);
+        Slot& slot = Current();
+        T* current = slot.instance.load(std::memory_order_seq_cst);
         if (current == nullptr) {
-            CreateInstance();
-            current = _instance.load(std::memory_order_seq_cst);
+            CreateInstance(slot);
+            current = slot.instance.load(std::memory_order_seq_cst);
         }
         return *current;
     }
-    static bool IsValid() { return _instance.load(std::memory_order_seq_cst) != nullptr; }
+    static bool IsValid() { return Current().instance.load(std::memory_order_seq_cst) != nullptr; }
 
-    // Forgets the instance without taking the lock; the next In makes a new one. The old object
-    // stays allocated until the program ends, so references taken from it remain valid.
-    virtual void Clear() {
-        T* old = _instance.exchange(nullptr, std::memory_order_seq_cst);
-        if (old != nullptr) {
-            std::lock_guard<std::mutex> lock(RetiredLock());
-            Retired().emplace_back(old);
-        }
-    }
+    // Forgets the instance without taking the creation lock; the next In makes a new one. The old
+    // object stays allocated until the run ends, so references taken from it remain valid.
+    virtual void Clear() { Current().instance.store(nullptr, std::memory_order_seq_cst); }
 
     static constexpr bool HasPublicConstructor() {
         return std::is_default_constructible_v<T> || std::is_copy_constructible_v<T> ||
@@ -51,26 +48,29 @@ protected:
     Singleton& operator=(const Singleton&) = delete;
 
 private:
-    static void CreateInstance() {
+    struct Slot {
+        std::atomic<T*> instance{nullptr};
+        std::vector<std::unique_ptr<T>> made;  // every instance of the run, the forgotten ones too
+    };
+
+    // The run's slot. The look-up is locked too, since callers may come from other threads.
+    static Slot& Current() {
+        std::lock_guard<std::mutex> lock(_lookup);
+        return RunState<Slot>();
+    }
+    static void CreateInstance(Slot& slot) {
         std::lock_guard<std::mutex> lock(_syncobj);
-        if (_instance.load(std::memory_order_seq_cst) != nullptr) return;  // another caller made it
+        if (slot.instance.load(std::memory_order_seq_cst) != nullptr) return;  // another caller made it
         if constexpr (HasPublicConstructor()) {
             throw std::logic_error(
                 engine::ShortTypeName<T>() +
                 " has at least one accesible ctor making it impossible to enforce singleton behaviour");
         } else {
-            _instance.store(new T(), std::memory_order_seq_cst);
+            slot.made.emplace_back(new T());
+            slot.instance.store(slot.made.back().get(), std::memory_order_seq_cst);
         }
-    }
-    static std::mutex& RetiredLock() {
-        static std::mutex lock;
-        return lock;
-    }
-    static std::vector<std::unique_ptr<T>>& Retired() {
-        static std::vector<std::unique_ptr<T>> retired;
-        return retired;
     }
 
     static inline std::mutex _syncobj;
-    static inline std::atomic<T*> _instance{nullptr};
+    static inline std::mutex _lookup;
 };

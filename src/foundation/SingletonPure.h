@@ -1,10 +1,13 @@
 // SingletonPure<T>: a plain manager object made on first use with T's public parameterless
-// constructor and initialised right after it is stored.
+// constructor and initialised right after it is stored. It belongs to the run (RunState): a new
+// runtime starts without one.
 #pragma once
 
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+#include "foundation/RunState.h"
 
 template <class T>
 class SingletonPure {
@@ -16,27 +19,28 @@ public:
     static T& In() {
         static_assert(std::is_default_constructible_v<T>,
                       "SingletonPure<T> needs a public parameterless constructor");
-        if (!instance) {
-            instance = std::make_shared<T>();
-            instance->Initialize();
+        Slot& slot = RunState<Slot>();
+        if (!slot.instance) {
+            slot.instance = std::make_shared<T>();
+            slot.instance->Initialize();
         }
-        return *instance;
+        return *slot.instance;
     }
     // True while an instance is stored (for tests and shutdown code; In always makes one).
-    static bool HasInstance() { return instance != nullptr; }
+    static bool HasInstance() { return RunState<Slot>().instance != nullptr; }
 
     virtual void Initialize() {}
     // Forgets the instance; the next In makes a fresh one. The old object stays allocated until the
-    // program ends, so references taken from it before (also the caller of this) remain valid.
+    // run ends, so references taken from it before (also the caller of this) remain valid.
     virtual void Destroy() {
-        if (instance) Retired().push_back(std::move(instance));
-        instance = nullptr;
+        Slot& slot = RunState<Slot>();
+        if (slot.instance) slot.retired.push_back(std::move(slot.instance));
+        slot.instance = nullptr;
     }
 
 private:
-    static std::vector<std::shared_ptr<T>>& Retired() {
-        static std::vector<std::shared_ptr<T>> retired;
-        return retired;
-    }
-    static inline std::shared_ptr<T> instance;
+    struct Slot {
+        std::shared_ptr<T> instance;
+        std::vector<std::shared_ptr<T>> retired;
+    };
 };

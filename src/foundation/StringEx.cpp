@@ -5,15 +5,21 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/RunState.h"
+
 namespace {
 
 StringEx::LangLookup& LangSlot() {
-    static StringEx::LangLookup lookup;
-    return lookup;
+    struct Slot {
+        StringEx::LangLookup value;
+    };
+    return RunState<Slot>().value;
 }
 StringEx::LangLookup& SysLangSlot() {
-    static StringEx::LangLookup lookup;
-    return lookup;
+    struct Slot {
+        StringEx::LangLookup value;
+    };
+    return RunState<Slot>().value;
 }
 
 }  // namespace

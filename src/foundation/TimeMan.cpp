@@ -3,13 +3,13 @@
 
 #include <exception>
 
-#include "data/tables/Constant.h"
-#include "data/tables/GameConfig.h"
 #include "engine/core/DeviceClock.h"
 #include "foundation/ConvertJsTime.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 #include "foundation/TimeBase.h"
+#include "foundation/TimeManSettings.h"
 
 int64_t TimeMan::NowJs() {
     return engine::DeviceClock::Get().UtcNowMs() + In().offsetJs_;
@@ -30,7 +30,7 @@ void TimeMan::Init() {
 
 void TimeMan::ResetTimeOfDay(int32_t& hour, int32_t& minute, int32_t& second) const {
     hour = minute = second = 0;
-    if (GameConfig::InOrDefault().MidnightResetTime <= 0) return;
+    if (Port<TimeManSettings>::In().MidnightResetTime() <= 0) return;
     hour = testMidnight_.Hour();
     minute = testMidnight_.Minute();
     second = testMidnight_.Second();
@@ -73,7 +73,7 @@ void TimeMan::FireMidnight() {
     // announce another day.
     try {
         onMidnight_.Invoke();
-        DevelopeCommon::Broadcaster<>::SendEvent(Constant::Event::MIDNIGHT,
+        DevelopeCommon::Broadcaster<>::SendEvent(kMidnightEvent,
                                                  DevelopeCommon::TypeOfMessage::dontRequireReceiver);
     } catch (const std::exception& error) {
         LogEx::E(Log::Time, "MidNight listener failed: {0}", error.what());

@@ -18,6 +18,9 @@ public:
     using MidnightCall = engine::Delegate<void()>;
     using TimeReceiveCall = engine::Delegate<void(bool, uint64_t)>;
 
+    // The event of each new day (Constant::Event::MIDNIGHT).
+    static constexpr const char* kMidnightEvent = "MidNight";
+
     // The game time now: UTC milliseconds plus the offset taken at Init (0 before Init).
     static int64_t NowJs();
     // NowJs as a date-time of UTC kind that shows the local wall-clock reading.
@@ -53,7 +56,8 @@ public:
     // Logs a warning when no reliable time came.
     void OnTimeReceive(bool isSucceed, uint64_t time);
 
-    // Test reset time: only its time of day is read, and only while GameConfig.MidnightResetTime > 0.
+    // Test reset time: only its time of day is read, and only while GameConfig.MidnightResetTime > 0
+    // (through TimeManSettings).
     DateTime TestMidnight() const { return testMidnight_; }
     void SetTestMidnight(DateTime value) { testMidnight_ = value; }
 

@@ -10,22 +10,29 @@
 #include "engine/io/Http.h"
 #include "engine/routine/Routine.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 #include "foundation/StringEx.h"
 #include "foundation/TimeSvr.h"
 
 namespace {
 
 TimeQuerySettings& StoredSettings() {
-    static TimeQuerySettings settings;
-    return settings;
+    struct Slot {
+        TimeQuerySettings value;
+    };
+    return RunState<Slot>().value;
 }
 engine::Http*& StoredHttp() {
-    static engine::Http* http = nullptr;
-    return http;
+    struct Slot {
+        engine::Http* value = nullptr;
+    };
+    return RunState<Slot>().value;
 }
 TimeQuery::WebRequest& StoredWebRequest() {
-    static TimeQuery::WebRequest request;
-    return request;
+    struct Slot {
+        TimeQuery::WebRequest value;
+    };
+    return RunState<Slot>().value;
 }
 
 void LogError(const std::string& line) {

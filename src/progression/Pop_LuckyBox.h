@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/LuckyBoxOpening.h"
 #include "ui/UIObject.h"
 #include "ui/UIParam.h"
 
@@ -12,17 +13,13 @@ namespace UI {
 class Pop_LuckyBox : public UIObject {
 public:
     // The open parameter: the box kind's name ("normal", "middleBoss", "boss" or "pvp").
-    class Param : public UIParam {
-    public:
-        explicit Param(std::string kind) : boxKind(std::move(kind)) {}
-        std::string boxKind;
-    };
+    using Param = LuckyBoxParam;
 
     std::string boxKind;
 
     // Opens the game on the game canvas; null when it did not open (logged), which callers take as
-    // a popup already closed.
-    static UIObject* Open(const std::string& boxKind);
+    // a popup already closed (UI::OpenLuckyBox).
+    static UIObject* Open(const std::string& boxKind) { return OpenLuckyBox(boxKind); }
 
     void OnOpen(const UIParamPtr& openParam) override;
 };

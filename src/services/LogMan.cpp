@@ -1,19 +1,19 @@
-// LogMan: the built-in reporter, which only notes that the analytics service is not there yet.
+// LogMan: the analytics port, and the built-in reporter, which only notes that the analytics
+// service is not there yet.
 #include "services/LogMan.h"
 
-#include "foundation/LogEx.h"
+#include <memory>
 
-namespace {
-LogMan* replacement = nullptr;
-}
+#include "foundation/LogEx.h"
+#include "foundation/Port.h"
 
 LogMan& LogMan::In() {
-    static LogMan builtIn;
-    return replacement != nullptr ? *replacement : builtIn;
+    return Port<LogMan>::In();
 }
 
 void LogMan::Set(LogMan* other) {
-    replacement = other;
+    // Not owned: the one who sets it keeps it (a test's recorder lives in its fixture).
+    Port<LogMan>::Install(other != nullptr ? std::shared_ptr<LogMan>(other, [](LogMan*) {}) : nullptr);
 }
 
 void LogMan::SendStageResult(const std::string& stageId, int32_t /*waveNo*/, int32_t winState, int32_t star) {

@@ -1,5 +1,6 @@
-// LogMan: the game's analytics reports. Only the stage result is routed here so far; until the
-// analytics service is wired in, a report is logged as not sent. Tests put a recorder in its place.
+// LogMan: the game's analytics reports, on Port<LogMan> (LogMan itself is the default). Only the
+// stage result is routed here so far; until the analytics service is installed, a report is logged
+// as not sent. Tests put a recorder in its place.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,10 @@ class LogMan {
 public:
     virtual ~LogMan() = default;
 
-    // The one instance reports go to: the one set last, or the built-in that only logs.
+    // The one instance reports go to: the one set last in this run, or the built-in that only logs.
     static LogMan& In();
-    // Puts a replacement in place (tests); null brings back the built-in.
+    // Puts a replacement in place for this run; the caller keeps it alive while it is set. Null
+    // brings back the built-in.
     static void Set(LogMan* replacement);
 
     // "Stage_Play_Detail" with the stage id, the outcome and the stars (winState is the stage's

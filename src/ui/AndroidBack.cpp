@@ -14,22 +14,22 @@ bool AndroidBack::IsLive(const Entry& entry) {
 }
 
 void AndroidBack::DropDead() {
-    std::erase_if(_stack, [](const Entry& entry) { return !IsLive(entry); });
+    std::erase_if(S().stack, [](const Entry& entry) { return !IsLive(entry); });
 }
 
 int32_t AndroidBack::count() {
     DropDead();
-    return static_cast<int32_t>(_stack.size());
+    return static_cast<int32_t>(S().stack.size());
 }
 
 AndroidBack::Handler AndroidBack::Peek() {
     DropDead();
-    return _stack.empty() ? Handler() : _stack.back().handler;
+    return S().stack.empty() ? Handler() : S().stack.back().handler;
 }
 
 void AndroidBack::Push(Handler onClose) {
-    if (_stack.capacity() < 10) _stack.reserve(10);
-    _stack.push_back({std::move(onClose), nullptr, false, 0});
+    if (S().stack.capacity() < 10) S().stack.reserve(10);
+    S().stack.push_back({std::move(onClose), nullptr, false, 0});
 }
 
 void AndroidBack::Push(const UIObject* screen, Handler onClose) {
@@ -37,18 +37,18 @@ void AndroidBack::Push(const UIObject* screen, Handler onClose) {
         Push(std::move(onClose));
         return;
     }
-    if (_stack.capacity() < 10) _stack.reserve(10);
-    _stack.push_back({std::move(onClose), engine::Ref<UIObject>(const_cast<UIObject*>(screen)), true,
+    if (S().stack.capacity() < 10) S().stack.reserve(10);
+    S().stack.push_back({std::move(onClose), engine::Ref<UIObject>(const_cast<UIObject*>(screen)), true,
                       screen->OpenSerial()});
 }
 
 void AndroidBack::Pop() {
     DropDead();
-    if (_stack.empty()) {
+    if (S().stack.empty()) {
         LogEx::W(Log::UI, "AndroidBack.Pop: the stack is empty");
         return;
     }
-    _stack.pop_back();
+    S().stack.pop_back();
 }
 
 void AndroidBack::Pop(const Handler& /*onClose*/) {
@@ -57,18 +57,18 @@ void AndroidBack::Pop(const Handler& /*onClose*/) {
 
 void AndroidBack::PopIf(const Handler& onClose) {
     DropDead();
-    if (!_stack.empty() && _stack.back().handler == onClose) _stack.pop_back();
+    if (!S().stack.empty() && S().stack.back().handler == onClose) S().stack.pop_back();
 }
 
 void AndroidBack::SetLock(bool isOn) {
-    _lockedCount = std::max(0, _lockedCount + (isOn ? 1 : -1));
-    _locked = _lockedCount > 0;
+    S().lockedCount = std::max(0, S().lockedCount + (isOn ? 1 : -1));
+    S().locked = S().lockedCount > 0;
 }
 
 void AndroidBack::Clear() {
-    _stack.clear();
-    _lockedCount = 0;
-    _locked = false;
+    S().stack.clear();
+    S().lockedCount = 0;
+    S().locked = false;
 }
 
 void AndroidBack::OnUpdate() {
@@ -76,10 +76,10 @@ void AndroidBack::OnUpdate() {
 }
 
 void AndroidBack::Press() {
-    if (_locked) return;
+    if (S().locked) return;
     DropDead();
-    if (_stack.empty()) return;
+    if (S().stack.empty()) return;
     // A copy: the handler may push or pop while it runs.
-    const Handler top = _stack.back().handler;
+    const Handler top = S().stack.back().handler;
     if (top) top();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/RunState.h"
 #include "foundation/Velmora/MonoSingletonWithCreateDontDestory.h"
 #include "ui/UIObject.h"
 
@@ -20,10 +21,10 @@ public:
     // screen that has closed since (or opened again), is skipped and dropped wherever the stack is
     // read, so a press never reaches a screen that is gone.
     static int32_t count();
-    static bool locked() { return _locked; }
+    static bool locked() { return S().locked; }
     // Writes the flag alone; SetLock and Clear are the counted ways.
-    static void SetLocked(bool isOn) { _locked = isOn; }
-    static int32_t lockedCount() { return _lockedCount; }
+    static void SetLocked(bool isOn) { S().locked = isOn; }
+    static int32_t lockedCount() { return S().lockedCount; }
     static int32_t lockInputCount() { return 0; }
 
     // The top handler, or an empty one when the stack is empty.
@@ -75,7 +76,11 @@ private:
     static bool IsLive(const Entry& entry);
     static void DropDead();
 
-    static inline std::vector<Entry> _stack;
-    static inline bool _locked = false;
-    static inline int32_t _lockedCount = 0;
+    // The handlers and locks of this run.
+    struct State {
+        std::vector<Entry> stack;
+        bool locked = false;
+        int32_t lockedCount = 0;
+    };
+    static State& S() { return RunState<State>(); }
 };

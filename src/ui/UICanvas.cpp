@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 #include "foundation/StringEx.h"
 #include "ui/UIDef.h"
 #include "ui/UIObject.h"
@@ -30,8 +31,10 @@ void EraseRef(List& list, const UIObject* uio) {
 // --- registry ---
 
 UICanvas::Registry& UICanvas::canvasMap() {
-    static Registry registry;
-    return registry;
+    struct Slot {
+        Registry value;
+    };
+    return RunState<Slot>().value;
 }
 
 UICanvas* UICanvas::Get(std::string_view canvasName) {

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 #include "ui/IUIPart.h"
 #include "ui/UICanvas.h"
 #include "ui/UIGame.h"
@@ -38,8 +39,10 @@ bool Contains(const std::vector<engine::Ref<UIObject>>& list, const UIObject* ui
 }  // namespace
 
 std::unordered_map<std::type_index, std::unique_ptr<ObjectPoolN<UIObject::IParam>>>& UIObject::paramPool() {
-    static std::unordered_map<std::type_index, std::unique_ptr<ObjectPoolN<IParam>>> pools;
-    return pools;
+    struct Slot {
+        std::unordered_map<std::type_index, std::unique_ptr<ObjectPoolN<IParam>>> value;
+    };
+    return RunState<Slot>().value;
 }
 
 void UIObject::__InitInstance(const std::string& name, bool isPooling) {

@@ -31,15 +31,8 @@ class UICanvas;
 
 class UIObject : public SortingLayerCanvas {
 public:
-    // A pooled open parameter: popups build one with NewParam, and it returns to its type's pool
-    // when the screen it opened closes.
-    class IParam : public UIParam {
-    public:
-        // How many objects the type's pool holds when the type is first asked for.
-        virtual int32_t PoolAmount() const = 0;
-        // Drops what the parameter holds before it goes back to the pool.
-        virtual void Clear() = 0;
-    };
+    // A pooled open parameter (ui/UIParam.h).
+    using IParam = UIPooledParam;
 
     // The canvas the screen is open on; empty once it has closed.
     engine::Ref<UICanvas> uiCanvas;

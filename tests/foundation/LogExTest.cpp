@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,8 +142,9 @@ TEST_F(LogExTest, DevDebugLines) {
     EXPECT_EQ(Last(), "######## Unhandled Exception: boom\nat A");
 
     DevDebug::SetupLogFile();
-    ASSERT_TRUE(DevDebug::system_log_file.has_value());
-    EXPECT_EQ(*DevDebug::system_log_file, (harness.DataDir() / "log_output.log").string());
+    const std::optional<std::string> logFile = DevDebug::system_log_file;
+    ASSERT_TRUE(logFile.has_value());
+    EXPECT_EQ(*logFile, (harness.DataDir() / "log_output.log").string());
 }
 
 }  // namespace

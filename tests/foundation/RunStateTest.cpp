@@ -66,10 +66,30 @@ TEST(RunStateTest, EachRuntimeStartsCleanAndTheOutsideStateStays) {
     RunState<Counter>().value = 0;
 }
 
-TEST(RunStateTest, ARemovedServiceIsNotServedFromTheCache) {
+TEST(RunStateTest, ARemovedStateIsNotServedFromTheCache) {
     engine::testing::Harness harness;
     RunState<Counter>().value = 5;
-    engine::Runtime::Current().RemoveService<foundation_detail::RunSlot<Counter>>();
+    ForgetRunState<Counter>();
+    EXPECT_EQ(FindRunState<Counter>(), nullptr);
+    EXPECT_EQ(RunState<Counter>().value, 0);
+}
+
+// Reads the counter when its run ends.
+struct CounterReader {
+    static inline int seen = -1;
+    ~CounterReader() { seen = RunState<Counter>().value; }
+};
+
+// A state read while its run ends (from another state's destructor) is the run's own, as it was
+// left; the process-wide one is untouched.
+TEST(RunStateTest, AStateReadWhileTheRunEndsIsTheRunsOwn) {
+    CounterReader::seen = -1;
+    {
+        engine::testing::Harness harness;
+        RunState<Counter>().value = 9;  // made first, so it goes after the reader
+        RunState<CounterReader>();
+    }
+    EXPECT_EQ(CounterReader::seen, 9);
     EXPECT_EQ(RunState<Counter>().value, 0);
 }
 

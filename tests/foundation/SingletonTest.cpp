@@ -365,6 +365,60 @@ TEST(SingletonTest, ConcurrentFirstUseMakesOneInstance) {
         EXPECT_EQ(one, seen[0]);
 }
 
+// --- the plain bases belong to the run ---
+
+namespace perrun {
+struct Marked {
+    int mark = 0;
+};
+class Pure : public SingletonPure<Pure>, public Marked {};
+class Locked : public Singleton<Locked>, public Marked {
+    friend class Singleton<Locked>;
+    Locked() = default;
+};
+class Lazy : public Velmora::Singleton<Lazy>, public Marked {};
+
+struct PlainCase {
+    const char* base;
+    std::function<Marked&()> in;
+    std::function<void()> forget;
+};
+}  // namespace perrun
+
+// Each runtime starts without an instance; within a run, a forgotten instance is still readable
+// through references taken before (until the run ends); outside any runtime one instance stays.
+TEST(PlainSingletonBasesTest, EachRunHasItsOwnInstance) {
+    using namespace perrun;
+    const PlainCase cases[] = {
+        {"SingletonPure", [] () -> Marked& { return Pure::In(); }, [] { Pure::In().Destroy(); }},
+        {"Singleton", [] () -> Marked& { return Locked::In(); }, [] { Locked::In().Clear(); }},
+        {"Velmora::Singleton", [] () -> Marked& { return Lazy::Instance(); }, [] { Lazy::Instance().Clear(); }},
+    };
+    for (const PlainCase& c : cases) {
+        SCOPED_TRACE(c.base);
+        Marked& outside = c.in();
+        outside.mark = 1;
+        {
+            engine::testing::Harness first;
+            Marked& made = c.in();
+            EXPECT_NE(&made, &outside);
+            EXPECT_EQ(made.mark, 0);
+            made.mark = 2;
+            c.forget();
+            EXPECT_EQ(made.mark, 2) << "a reference from before the forget stays valid in its run";
+            EXPECT_EQ(c.in().mark, 0);
+            c.in().mark = 3;
+        }
+        {
+            engine::testing::Harness second;
+            EXPECT_EQ(c.in().mark, 0) << "left over from the first run";
+        }
+        EXPECT_EQ(&c.in(), &outside);
+        EXPECT_EQ(outside.mark, 1);
+        c.forget();
+    }
+}
+
 // --- the bases nothing derives from ---
 
 namespace unused {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/testing/Harness.h"
+
 namespace {
 
 TEST(StringExTest, NumberLabels) {
@@ -79,6 +81,7 @@ TEST(StringExTest, Slashes) {
 }
 
 TEST(StringExTest, LanguageLookupsFallBackToTheIdUntilInstalled) {
+    engine::testing::Harness harness;  // a run of its own: no lookup installed yet
     EXPECT_EQ(StringEx::ToLang("pop_title"), "pop_title");
     StringEx::SetLangLookup([](std::string_view id) { return "<" + std::string(id) + ">"; });
     EXPECT_EQ(StringEx::ToLang("pop_title"), "<pop_title>");

@@ -12,6 +12,7 @@
 
 #include "data/tables/Constant.h"
 #include "data/tables/GameConfig.h"
+#include "data/tables/GameConfigTimeSettings.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
@@ -58,6 +59,7 @@ protected:
         std::ofstream(root / "GameConfig.json") << json;
         engine::Resources::SetRootOverride(root);
         GameConfig::Forget();
+        GameConfigTimeSettings::Install();
     }
 
     std::optional<engine::testing::Harness> harness;

@@ -92,7 +92,6 @@ protected:
         TemplateRegistry::Register(store, "test", list);
         game = dynamic_cast<UIGame*>(UICanvas::FindCanvas(store.Instantiate("UI/UIGame")));
     }
-    ~UIFixture() override { AndroidBack::Clear(); }
 
     ProbeScreen* Open(UIID id, const UIParamPtr& param = nullptr) {
         return dynamic_cast<ProbeScreen*>(game->Open(id, param));

@@ -1,7 +1,12 @@
-// BootLinks: the boot's one set of install points.
+// BootLinks: the boot's port.
 #include "app/boot/BootLinks.h"
 
+#include "foundation/Port.h"
+
 BootLinks& BootLinks::In() {
-    static BootLinks links;
-    return links;
+    return Port<BootLinks>::In();
+}
+
+void BootLinks::Reset() {
+    Port<BootLinks>::Install(nullptr);
 }

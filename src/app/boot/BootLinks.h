@@ -1,6 +1,6 @@
 // BootLinks: where the platform-service wrappers, the analytics manager and the developer cheats
-// plug into the boot. Each slot names the operation a boot step calls; while a slot is empty the
-// step logs that and goes on.
+// plug into the boot, on Port<BootLinks>. Each operation is one a boot step calls; it answers false
+// while its piece is not there (the default), and the step then logs that and goes on.
 #pragma once
 
 #include <cstdint>
@@ -8,28 +8,35 @@
 
 class BootLinks {
 public:
-    using Call = std::function<void()>;
+    virtual ~BootLinks() = default;
 
     // Step 5, in this order; their results are not awaited.
-    Call analyticsSdkManagerInitialize;
-    Call socialSdkManagerInitialize;
-    Call attributionSdkManagerInitialize;
-    Call adsManagerInitialize;
-    Call iapManagerInitialize;
+    virtual bool AnalyticsSdkManagerInitialize() { return false; }
+    virtual bool SocialSdkManagerInitialize() { return false; }
+    virtual bool AttributionSdkManagerInitialize() { return false; }
+    virtual bool AdsManagerInitialize() { return false; }
+    virtual bool IapManagerInitialize() { return false; }
     // Step 6: LogMan.Init (the default analytics parameters).
-    Call logManInit;
+    virtual bool LogManInit() { return false; }
     // Step 7, each run only under its developer flag.
-    std::function<void(int32_t stageNo)> cheatClearStageUntil;
-    Call cheatSkipTutorial;
-    Call cheatUnlockAll;
-    Call cheatProvideAllPresent;
+    virtual bool CheatClearStageUntil(int32_t stageNo) {
+        (void)stageNo;
+        return false;
+    }
+    virtual bool CheatSkipTutorial() { return false; }
+    virtual bool CheatUnlockAll() { return false; }
+    virtual bool CheatProvideAllPresent() { return false; }
     // Step 9: GameServiceManager.LogIn(callback). It may never call back (already authenticated,
     // or no service); the step gives up after its time-out.
-    std::function<void(std::function<void(bool isLogin)> onLogIn)> gameServiceLogIn;
+    virtual bool GameServiceLogIn(std::function<void(bool isLogin)> onLogIn) {
+        (void)onLogIn;
+        return false;
+    }
     // Step 9, after a log-in: the platform's cloud-save synchronisation (no completion handler).
-    Call cloudSync;
+    virtual bool CloudSync() { return false; }
 
+    // The installed links, else the default.
     static BootLinks& In();
-    // Every slot back to empty (tests).
-    static void Reset() { In() = BootLinks(); }
+    // Back to the default (tests).
+    static void Reset();
 };

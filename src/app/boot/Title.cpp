@@ -30,13 +30,9 @@ namespace GM {
 
 namespace {
 
-// Runs an installed operation, or logs that it is not there yet.
-void CallOrLog(const Title& title, const BootLinks::Call& call, const char* name) {
-    if (call) {
-        call();
-    } else {
-        title.L("{0} is not installed yet", name);
-    }
+// Logs an operation that answered it is not there yet.
+void LogIfMissing(const Title& title, bool done, const char* name) {
+    if (!done) title.L("{0} is not installed yet", name);
 }
 
 }  // namespace
@@ -136,12 +132,12 @@ void Title::UserDataInit(SeqProc& seq) {
 }
 
 void Title::ManagersInit(SeqProc& seq) {
-    const BootLinks& links = BootLinks::In();
-    CallOrLog(*this, links.analyticsSdkManagerInitialize, "AnalyticsSdkManager.Initialize");
-    CallOrLog(*this, links.socialSdkManagerInitialize, "SocialSdkManager.Initialize");
-    CallOrLog(*this, links.attributionSdkManagerInitialize, "AttributionSdkManager.Initialize");
-    CallOrLog(*this, links.adsManagerInitialize, "AdsManager.Initialize");
-    CallOrLog(*this, links.iapManagerInitialize, "IAPManager.Initialize");
+    BootLinks& links = BootLinks::In();
+    LogIfMissing(*this, links.AnalyticsSdkManagerInitialize(), "AnalyticsSdkManager.Initialize");
+    LogIfMissing(*this, links.SocialSdkManagerInitialize(), "SocialSdkManager.Initialize");
+    LogIfMissing(*this, links.AttributionSdkManagerInitialize(), "AttributionSdkManager.Initialize");
+    LogIfMissing(*this, links.AdsManagerInitialize(), "AdsManager.Initialize");
+    LogIfMissing(*this, links.IapManagerInitialize(), "IAPManager.Initialize");
     seq.GoNext();
 }
 
@@ -151,7 +147,7 @@ void Title::GameInit(SeqProc& seq) {
     if (CondiMan* condi = CondiMan::In()) condi->Init();
     if (AppMan* app = AppMan::In()) app->Init();
     if (NotiMan* noti = NotiMan::In()) noti->Init();
-    CallOrLog(*this, BootLinks::In().logManInit, "LogMan.Init");
+    LogIfMissing(*this, BootLinks::In().LogManInit(), "LogMan.Init");
     if (UserMan* user = UserMan::In()) user->Init();
     if (SoundMan* sound = SoundMan::In()) {
         sound->MuteBgm(sound->muteBgm());
@@ -162,18 +158,16 @@ void Title::GameInit(SeqProc& seq) {
 }
 
 void Title::ConfigSetting(SeqProc& seq) {
-    const BootLinks& links = BootLinks::In();
+    BootLinks& links = BootLinks::In();
     if (GlobalData::JumpStage()) {
-        if (links.cheatClearStageUntil) {
-            links.cheatClearStageUntil(GlobalData::JumpStageNo());
-        } else {
-            L("CheatMan.ClearStageUntil is not installed yet");
-        }
+        LogIfMissing(*this, links.CheatClearStageUntil(GlobalData::JumpStageNo()),
+                     "CheatMan.ClearStageUntil");
         if (UnlockMan* unlocks = UnlockMan::In()) unlocks->CheckAlreayUnlocks();
     }
-    if (GlobalData::SkipTutorial()) CallOrLog(*this, links.cheatSkipTutorial, "CheatMan.SkipTutorial");
-    if (GlobalData::UnlockContents()) CallOrLog(*this, links.cheatUnlockAll, "CheatMan.UnlockAll");
-    if (GlobalData::ProvidePresents()) CallOrLog(*this, links.cheatProvideAllPresent, "CheatMan.ProvideAllPresent");
+    if (GlobalData::SkipTutorial()) LogIfMissing(*this, links.CheatSkipTutorial(), "CheatMan.SkipTutorial");
+    if (GlobalData::UnlockContents()) LogIfMissing(*this, links.CheatUnlockAll(), "CheatMan.UnlockAll");
+    if (GlobalData::ProvidePresents())
+        LogIfMissing(*this, links.CheatProvideAllPresent(), "CheatMan.ProvideAllPresent");
     seq.GoNext();
 }
 
@@ -189,23 +183,22 @@ engine::Routine Title::GameServiceLogInCo(SeqProc* seq) {
     }
     L("service log-in is on: logging in");
     logInAnswered_ = false;
-    const BootLinks& links = BootLinks::In();
-    if (!links.gameServiceLogIn) {
-        L("GameServiceManager.LogIn is not installed yet: going on logged out");
-        seq->GoNext();
-        co_return;
-    }
     engine::Ref<Title> self(this);
-    links.gameServiceLogIn([self](bool isLogin) {
+    const bool asked = BootLinks::In().GameServiceLogIn([self](bool isLogin) {
         Title* title = self.Get();
         if (title == nullptr) return;
         title->L("log-in answered: {0}", isLogin ? "logged in" : "not logged in");
         title->logInAnswered_ = true;
         if (isLogin) {
             title->L("cloud copy: synchronising");
-            CallOrLog(*title, BootLinks::In().cloudSync, "the cloud-save synchronisation");
+            LogIfMissing(*title, BootLinks::In().CloudSync(), "the cloud-save synchronisation");
         }
     });
+    if (!asked) {
+        L("GameServiceManager.LogIn is not installed yet: going on logged out");
+        seq->GoNext();
+        co_return;
+    }
     const engine::wait::Seconds poll(kLogInPollSeconds);
     float waited = 0;
     while (!logInAnswered_) {

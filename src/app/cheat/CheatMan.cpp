@@ -38,6 +38,7 @@
 #include "engine/text/Format.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 #include "lobby/Pop_PromotionPackage.h"
 #include "progression/Pop_UserLevelUp.h"
 #include "ui/UIIDEx.h"
@@ -70,20 +71,34 @@ int32_t MaxBonus(UserData::TicketKind kind) {
 
 // --- helpers ---
 
+namespace {
+
+// The boot's developer-flag steps run by the cheats; the other boot operations stay on their
+// defaults until the platform-service wrappers and the analytics manager arrive.
+class CheatBootLinks : public BootLinks {
+public:
+    bool CheatClearStageUntil(int32_t stageNo) override {
+        if (CheatMan* cheats = CheatMan::In()) cheats->ClearStageUntil(stageNo);
+        return true;
+    }
+    bool CheatSkipTutorial() override {
+        if (CheatMan* cheats = CheatMan::In()) cheats->SkipTutorial();
+        return true;
+    }
+    bool CheatUnlockAll() override {
+        if (CheatMan* cheats = CheatMan::In()) cheats->UnlockAll();
+        return true;
+    }
+    bool CheatProvideAllPresent() override {
+        if (CheatMan* cheats = CheatMan::In()) cheats->ProvideAllPresent();
+        return true;
+    }
+};
+
+}  // namespace
+
 void CheatMan::InstallBootLinks() {
-    BootLinks& links = BootLinks::In();
-    links.cheatClearStageUntil = [](int32_t stageNo) {
-        if (CheatMan* cheats = In()) cheats->ClearStageUntil(stageNo);
-    };
-    links.cheatSkipTutorial = [] {
-        if (CheatMan* cheats = In()) cheats->SkipTutorial();
-    };
-    links.cheatUnlockAll = [] {
-        if (CheatMan* cheats = In()) cheats->UnlockAll();
-    };
-    links.cheatProvideAllPresent = [] {
-        if (CheatMan* cheats = In()) cheats->ProvideAllPresent();
-    };
+    Port<BootLinks>::Install(std::make_shared<CheatBootLinks>());
 }
 
 void CheatMan::Alert(std::string_view text) {
@@ -109,7 +124,7 @@ void CheatMan::Save() {
 
 void CheatMan::BookStage(const std::string& stageId, int32_t beforeStar, int32_t starCount) {
     UserDataMan::StageClear(stageId, beforeStar, starCount);
-    CondiMan::In()->BroadCast(ConditionKind::Stage, static_cast<int32_t>(ConditionKindStage::win), stageId, 1);
+    CondiMan::In()->BroadCast(ConditionKind::Stage, ConditionKindStage::win, stageId, 1);
 }
 
 void CheatMan::GrantPresent(const std::string& presentId) {
@@ -328,7 +343,7 @@ void CheatMan::UnlockAll() {
 
 void CheatMan::KillCountUp(int32_t count) {
     if (!HasSave("KillCountUp")) return;
-    CondiMan::In()->BroadCast(ConditionKind::Kill, 0, std::string("10101"), count);
+    CondiMan::In()->BroadCast(ConditionKind::Kill, ConditionKindKill::kill, std::string("10101"), count);
     Save();
 }
 
@@ -454,15 +469,15 @@ void CheatMan::TrapPassPointUp(int32_t upper) {
 
 void CheatMan::TrapPassRcvAllReward(int32_t /*upper*/) {
     if (!HasSave("TrapPassRcvAllReward")) return;
-    const CheatLinks& links = CheatLinks::In();
-    if (!links.trapPassIsReceivable || !links.trapPassReceivePassReward) {
+    CheatLinks& links = CheatLinks::In();
+    if (!links.HasTrapPass()) {
         LogEx::W(Log::Cheat, "UI.TrapPass.IsReceivable is not installed yet: no trap-pass step is taken");
         return;
     }
     auto box = std::make_shared<RewardBox>();
     const auto take = [&](UserData::TrapPassKind kind, const Tables::TrapPass::Data& row) {
-        if (!links.trapPassIsReceivable(kind, row.index)) return;
-        links.trapPassReceivePassReward(kind, row.index);
+        if (!links.TrapPassIsReceivable(kind, row.index)) return;
+        links.TrapPassReceivePassReward(kind, row.index);
         if (const Reward* reward = row.GetReward(kind)) box->AddItem(*reward, true);
     };
     for (const Tables::TrapPass::Data& row : Tables::TrapPass::Db().data) {
@@ -482,14 +497,14 @@ void CheatMan::TrapPassRcvAllReward(int32_t /*upper*/) {
 
 void CheatMan::AllReearchLvUp(int32_t upper) {
     if (!HasSave("AllReearchLvUp")) return;
-    const CheatLinks& links = CheatLinks::In();
-    if (!links.researchIsLocked) {
+    CheatLinks& links = CheatLinks::In();
+    if (!links.HasResearch()) {
         LogEx::W(Log::Cheat, "UI.Research.IsLocked is not installed yet: no research level changes");
         return;
     }
     UserData::Researchs* researchs = Data().researchs();
     for (const auto& [id, row] : Tables::Research::Db().data) {
-        if (!links.researchIsLocked(id)) researchs->LvUp(id, upper, row.maxLv);
+        if (!links.ResearchIsLocked(id)) researchs->LvUp(id, upper, row.maxLv);
     }
     Save();
 }

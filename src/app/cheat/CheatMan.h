@@ -89,7 +89,7 @@ public:
     // Every research the player level allows gains upper levels, capped at its maximum.
     void AllReearchLvUp(int32_t upper);
 
-    // Plugs the cheats the boot's developer flags run into the boot (start-up, once).
+    // Installs the boot's links with the cheats its developer flags run (start-up, once a run).
     static void InstallBootLinks();
 
     // Shows a developer alert (Pop_Alert) and logs it.

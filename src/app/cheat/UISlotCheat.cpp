@@ -38,23 +38,13 @@ int32_t SavedPvpScore() {
 }
 
 void PvpScore(int32_t value, bool up) {
-    const CheatLinks& links = CheatLinks::In();
-    if (!links.pvpAddScore) {
-        LogEx::W(Log::Cheat, "Logic_Pvp.AddScore is not installed yet: the PVP score stays");
-        return;
-    }
-    links.pvpAddScore(up ? value : -value);
+    if (!CheatLinks::In().PvpAddScore(up ? value : -value)) return;
     CheatMan::Alert(engine::Format(up ? "PVP 점수 + {0} 현재 점수 {1}" : "PVP 점수 - {0} 현재 점수 {1}", value,
                                    SavedPvpScore()));
 }
 
 void PlayPvp(bool invader) {
-    const CheatLinks& links = CheatLinks::In();
-    if (!links.pvpMatchingDirectly) {
-        LogEx::W(Log::Cheat, "Logic_Pvp.MatchingDirectly is not installed yet: no PVP match starts");
-        return;
-    }
-    links.pvpMatchingDirectly(invader);
+    CheatLinks::In().PvpMatchingDirectly(invader);
 }
 
 void GameClear() {

@@ -11,13 +11,16 @@
 #include "engine/io/Http.h"
 #include "engine/io/Resources.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 #include "foundation/TimeQuery.h"
 
 namespace {
 
 ResourceLoader::ResourceSource& StoredSource() {
-    static ResourceLoader::ResourceSource source;
-    return source;
+    struct Slot {
+        ResourceLoader::ResourceSource value;
+    };
+    return RunState<Slot>().value;
 }
 
 AssetPtr BuiltInResource(const std::string& path) {

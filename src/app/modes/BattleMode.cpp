@@ -39,24 +39,12 @@ engine::Routine BattleMode::PlayCo() {
     PoolFactory::CreatePool(GameScene::Game);
     co_await engine::wait::Seconds(kStageStartDelay);
 
-    ModeLinks& links = ModeLinks::In();
-    if (links.hoverDeActivate) {
-        links.hoverDeActivate();
-    } else {
-        L("Hover.DeActivate is not installed yet");
-    }
+    if (!ModeLinks::In().HoverDeActivate()) L("Hover.DeActivate is not installed yet");
     if (const Tables::StageData* stage = SelectedStage()) {
-        if (links.stageManInit) {
-            links.stageManInit(Mode(), *stage);
-        } else {
+        if (!ModeLinks::In().StageManInit(Mode(), *stage))
             L("StageMan.Init is not installed yet: stage {0} is not started", stage->id);
-        }
     }
-    if (links.bindStageInput) {
-        links.bindStageInput();
-    } else {
-        L("InputMan and Logic_Stage are not installed yet");
-    }
+    if (!ModeLinks::In().BindStageInput()) L("InputMan and Logic_Stage are not installed yet");
     UIFader::SetWorldCameraSource(&ModeLinks::WorldCamera);
 
     if (SoundMan* sound = SoundMan::In()) {

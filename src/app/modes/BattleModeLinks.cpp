@@ -1,5 +1,7 @@
-// BattleModeLinks: the chapter and tutorial battle scenes' stage and their set-up slots.
+// BattleModeLinks: the chapter and tutorial battle scenes' stage and the battle's scene links.
 #include "app/modes/BattleModeLinks.h"
+
+#include <memory>
 
 #include "app/modes/ModeLinks.h"
 #include "battle/hud/ManaController.h"
@@ -17,6 +19,7 @@
 #include "battle/world/WorldGenerator.h"
 #include "engine/core/Object.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -28,31 +31,38 @@ StageMan* SceneStageMan(const char* operation) {
 
 }  // namespace
 
+bool BattleModeLinks::HoverDeActivate() {
+    Hover* hover = Hover::In();
+    hover->layers = BattleLayers::TileMask();  // the dragged card's flip looks at tiles only
+    hover->DeActivate();
+    return true;
+}
+
+bool BattleModeLinks::StageManInit(StageMode mode, const Tables::StageData& stage) {
+    if (StageMan* stageMan = SceneStageMan("StageMan.Init"))
+        stageMan->Init(WorldData::New(mode, stage.blockTileCount));
+    return true;
+}
+
+bool BattleModeLinks::BindStageInput() {
+    StageMan* stageMan = SceneStageMan("the stage hand-over");
+    if (stageMan == nullptr) return true;
+    if (InputMan* input = InputMan::In()) {
+        input->mainCam = stageMan->mainCam;
+    } else {
+        LogEx::E(Log::Stage, "the scene has no input manager: taps on the map go nowhere");
+    }
+    Logic_Stage::In()->Init(stageMan->stage.Get());
+    return true;
+}
+
+engine::Camera* BattleModeLinks::StageCamera() {
+    const StageMan* stageMan = StageMan::In();
+    return stageMan != nullptr ? stageMan->mainCam.Get() : nullptr;
+}
+
 void BattleModeLinks::Install() {
-    ModeLinks& links = ModeLinks::In();
-    links.hoverDeActivate = [] {
-        Hover* hover = Hover::In();
-        hover->layers = BattleLayers::TileMask();  // the dragged card's flip looks at tiles only
-        hover->DeActivate();
-    };
-    links.stageManInit = [](StageMode mode, const Tables::StageData& stage) {
-        if (StageMan* stageMan = SceneStageMan("StageMan.Init"))
-            stageMan->Init(WorldData::New(mode, stage.blockTileCount));
-    };
-    links.bindStageInput = [] {
-        StageMan* stageMan = SceneStageMan("the stage hand-over");
-        if (stageMan == nullptr) return;
-        if (InputMan* input = InputMan::In()) {
-            input->mainCam = stageMan->mainCam;
-        } else {
-            LogEx::E(Log::Stage, "the scene has no input manager: taps on the map go nowhere");
-        }
-        Logic_Stage::In()->Init(stageMan->stage.Get());
-    };
-    links.worldCamera = []() -> engine::Camera* {
-        const StageMan* stageMan = StageMan::In();
-        return stageMan != nullptr ? stageMan->mainCam.Get() : nullptr;
-    };
+    Port<ModeLinks>::Install(std::make_shared<BattleModeLinks>());
 }
 
 void BattleModeLinks::BuildStage(StageMan& stageMan, StageMode mode) {

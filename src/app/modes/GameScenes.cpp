@@ -72,10 +72,7 @@ void BuildBattle(engine::Scene&) {
 void BuildPvp(bool invader) {
     engine::Object::Create("StageMan")->AddComponent<StageMan>();
     engine::Object* mode = ModeObject();
-    const ModeLinks& links = ModeLinks::In();
-    if (links.addPvpMode) {
-        links.addPvpMode(*mode, invader);
-    } else {
+    if (!ModeLinks::In().AddPvpMode(*mode, invader)) {
         LogEx::L(Log::App, "[GameMode] the PVP game modes are not installed yet: the {0} scene stays empty",
                  invader ? "PvpInvasion" : "PvpDefense");
     }

@@ -1,12 +1,16 @@
-// ModeLinks: the one set of install points of the scene set-ups.
+// ModeLinks: the scene set-ups' port.
 #include "app/modes/ModeLinks.h"
 
+#include "foundation/Port.h"
+
 ModeLinks& ModeLinks::In() {
-    static ModeLinks links;
-    return links;
+    return Port<ModeLinks>::In();
+}
+
+void ModeLinks::Reset() {
+    Port<ModeLinks>::Install(nullptr);
 }
 
 engine::Camera* ModeLinks::WorldCamera() {
-    const ModeLinks& links = In();
-    return links.worldCamera ? links.worldCamera() : nullptr;
+    return In().StageCamera();
 }

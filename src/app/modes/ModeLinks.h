@@ -1,10 +1,8 @@
-// ModeLinks: where the battle world and the lobby plug their halves into the scene set-ups. Each
-// slot names the operation the set-up calls; while a slot is empty the call is logged and the
-// set-up goes on, so the scenes run before those subsystems exist.
+// ModeLinks: where the battle world and the lobby plug their halves into the scene set-ups, on
+// Port<ModeLinks>. Each operation is one a set-up calls; it answers false while its piece is not
+// there (the default), and the set-up then logs that and goes on, so the scenes run before those
+// subsystems exist.
 #pragma once
-
-#include <functional>
-#include <string>
 
 #include "battle/world/StageMode.h"
 #include "data/tables/Stage.h"
@@ -17,22 +15,36 @@ class UIObject;
 
 class ModeLinks {
 public:
-    // Hover.DeActivate: ends any card-drag hover.
-    std::function<void()> hoverDeActivate;
-    // WorldData.New(mode, the stage row's blockTileCount) handed to StageMan.Init: starts the stage.
-    std::function<void(StageMode mode, const Tables::StageData& stage)> stageManInit;
-    // InputMan.mainCam = StageMan.mainCam and Logic_Stage.stage = StageMan.stage.
-    std::function<void()> bindStageInput;
-    // The started stage's world camera (StageMan.mainCam); null while there is none.
-    std::function<engine::Camera*()> worldCamera;
-    // LobbyMan.Init(lobbyScreen): binds the lobby manager to the opened lobby screen.
-    std::function<void(UIObject* lobbyScreen)> lobbyManInit;
-    // Adds the game mode of a PVP scene (PvpInvasion, PvpDefense) to the scene's mode object.
-    std::function<void(engine::Object& modeObject, bool invader)> addPvpMode;
+    virtual ~ModeLinks() = default;
 
+    // Hover.DeActivate: ends any card-drag hover.
+    virtual bool HoverDeActivate() { return false; }
+    // WorldData.New(mode, the stage row's blockTileCount) handed to StageMan.Init: starts the stage.
+    virtual bool StageManInit(StageMode mode, const Tables::StageData& stage) {
+        (void)mode;
+        (void)stage;
+        return false;
+    }
+    // InputMan.mainCam = StageMan.mainCam and Logic_Stage.stage = StageMan.stage.
+    virtual bool BindStageInput() { return false; }
+    // The started stage's world camera (StageMan.mainCam); null while there is none.
+    virtual engine::Camera* StageCamera() { return nullptr; }
+    // LobbyMan.Init(lobbyScreen): binds the lobby manager to the opened lobby screen.
+    virtual bool LobbyManInit(UIObject* lobbyScreen) {
+        (void)lobbyScreen;
+        return false;
+    }
+    // Adds the game mode of a PVP scene (PvpInvasion, PvpDefense) to the scene's mode object.
+    virtual bool AddPvpMode(engine::Object& modeObject, bool invader) {
+        (void)modeObject;
+        (void)invader;
+        return false;
+    }
+
+    // The installed links, else the default.
     static ModeLinks& In();
-    // Every slot back to empty (tests).
-    static void Reset() { In() = ModeLinks(); }
+    // Back to the default (tests).
+    static void Reset();
     // The world camera for the screen fader: the installed one, else null (drawn as an overlay).
     static engine::Camera* WorldCamera();
 };

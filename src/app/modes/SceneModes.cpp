@@ -48,10 +48,5 @@ void Lobby::Play() {
     }
     UIObject* lobbyScreen = UIIDEx::Open(UIID::Pan_Lobby);
     if (lobbyScreen == nullptr) L("the lobby screen could not be opened");
-    const ModeLinks& links = ModeLinks::In();
-    if (links.lobbyManInit) {
-        links.lobbyManInit(lobbyScreen);
-    } else {
-        L("LobbyMan.Init is not installed yet");
-    }
+    if (!ModeLinks::In().LobbyManInit(lobbyScreen)) L("LobbyMan.Init is not installed yet");
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/TweenCore.h"
+#include "foundation/RunState.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ struct Cached {
 
 // Keyed by the transform's identity; only the address of a live owner identifies it.
 std::unordered_map<const engine::Transform*, Cached>& Cache() {
-    static std::unordered_map<const engine::Transform*, Cached> cache;
-    return cache;
+    struct Slot {
+        std::unordered_map<const engine::Transform*, Cached> value;
+    };
+    return RunState<Slot>().value;
 }
 
 // The live entry of the transform; stale ones (owner gone, tween killed elsewhere) are dropped.

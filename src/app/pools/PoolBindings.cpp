@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 
 namespace {
 
 std::vector<PoolBindings::Binding>& Table() {
-    static std::vector<PoolBindings::Binding> table;
-    return table;
+    struct Slot {
+        std::vector<PoolBindings::Binding> value;
+    };
+    return RunState<Slot>().value;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/tables/Monster.h"
 #include "data/tables/Skill.h"
 #include "data/tables/Stage.h"
+#include "data/tables/Trap.h"
 #include "foundation/LogEx.h"
 
 namespace {
@@ -92,13 +93,10 @@ std::vector<PoolPreload> PoolPreloads::Traps() {
         for (const std::string& cardId : Tables::Card::GetCards(CardKind::Trap)) {
             const Tables::Card::Data* card = Tables::Card::Get(cardId);  // logs "Wrong Id"
             if (card == nullptr) continue;
-            std::string prefab;
-            try {
-                prefab = card->GetTrapPrefab();
-            } catch (const std::out_of_range&) {
-                continue;  // the trap table's look-up has logged it
-            }
-            preloads.push_back({std::move(prefab), card->trapId, IsEquipped(cardId) ? 3 : 1});
+            // The card's trap at merge level 1; a missing one is logged by the trap table's look-up.
+            const Tables::Trap::Data* trap = Tables::Trap::Get(card->trapId, 1);
+            if (trap == nullptr) continue;
+            preloads.push_back({trap->prefabName, card->trapId, IsEquipped(cardId) ? 3 : 1});
         }
         return preloads;
     });

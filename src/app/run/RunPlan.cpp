@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "data/tables/AutoSettings.h"
+#include "foundation/RunState.h"
 
 RunPlan& RunPlan::Current() {
-    static RunPlan plan;
-    return plan;
+    return RunState<RunPlan>();
 }
 
 bool RunPlan::ApplyAutoplay() {

@@ -15,6 +15,7 @@ public:
 
     bool PlaysStage() const { return !stageId.empty(); }
 
+    // The plan of the current run (a new runtime starts with an empty one).
     static RunPlan& Current();
     // Turns on the auto-builder, the automatic wave start, the automatic skill pick and the
     // automatic close of the stage result, in memory; false when the settings asset is missing.

@@ -2,7 +2,6 @@
 #include "app/visual/BattleArt.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <set>
 
@@ -11,21 +10,29 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteLibrary.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 
 namespace {
 
-// The atlas file read once, for runs without a view (headless tests build templates too).
+// What this run has read and reported: the atlas file, read once for runs without a view (headless
+// tests build templates too) from the resources of that run, and the sprite names found missing.
+struct ArtState {
+    bool atlasRead = false;
+    std::optional<engine::SpriteAtlas> atlas;
+    std::set<std::string, std::less<>> reported;
+};
+
 const engine::SpriteAtlas* FileAtlas() {
-    static std::optional<engine::SpriteAtlas> atlas;
-    static std::once_flag once;
-    std::call_once(once, [] {
+    ArtState& state = RunState<ArtState>();
+    if (!state.atlasRead) {
+        state.atlasRead = true;
         if (auto file = engine::Resources::FileOf(std::string("Sprites/") + BattleArt::ATLAS))
-            atlas = engine::SpriteAtlas::LoadFile(*file);
-        if (!atlas)
+            state.atlas = engine::SpriteAtlas::LoadFile(*file);
+        if (!state.atlas)
             LogEx::E(Log::Resources, "BattleArt: the sprite atlas Sprites/{0} cannot be read",
                      BattleArt::ATLAS);
-    });
-    return atlas ? &*atlas : nullptr;
+    }
+    return state.atlas ? &*state.atlas : nullptr;
 }
 
 engine::SpritePtr Lookup(std::string_view name) {
@@ -44,7 +51,7 @@ bool BattleArt::Has(std::string_view name) {
 
 engine::SpritePtr BattleArt::Sprite(std::string_view name) {
     if (engine::SpritePtr sprite = Lookup(name)) return sprite;
-    static std::set<std::string, std::less<>> reported;
+    std::set<std::string, std::less<>>& reported = RunState<ArtState>().reported;
     if (reported.find(name) == reported.end()) {
         reported.emplace(name);
         LogEx::E(Log::Resources, "BattleArt: no sprite {0} in the atlas {1}", std::string(name), ATLAS);

@@ -1,7 +1,6 @@
 // UI::Card: the hand card's data record, its face by the stage's mana, and its way back to the pool.
 #include "battle/hud/Card.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "app/Velmora/PoolingSystem/PoolMan.h"
@@ -49,11 +48,8 @@ Card::Data Card::Data::NewTrapCard(const std::string& trapCardId) {
     data.name = row->GetName();
     data.explain = row->GetExplain();
     data.icon = row->GetSprite();
-    try {
-        data.frame = Tables::Card::GetFrame(trapCardId);
-    } catch (const std::out_of_range&) {
-        data.frame = nullptr;  // a grade without a row (logged): the face's default frame
-    }
+    // None for a grade without a row (logged): the face's default frame.
+    data.frame = Tables::Card::TryGetFrame(trapCardId);
     data.manaCost = row->manaCost;
     return data;
 }

@@ -1,8 +1,6 @@
 // UI::CardGhost: the dragged card's picture, frame, name and mirror.
 #include "battle/hud/CardGhost.h"
 
-#include <stdexcept>
-
 #include "data/tables/Card.h"
 #include "engine/core/Object.h"
 
@@ -15,13 +13,8 @@ void CardGhost::Init(const std::string& cardId) {
     if (engine::Image* image = frame.Get()) {
         const bool isTrap = row != nullptr && row->kind == CardKind::Trap;
         image->Owner()->SetActive(isTrap);
-        if (isTrap) {
-            try {
-                image->SetSprite(Tables::Card::GetFrame(cardId));
-            } catch (const std::out_of_range&) {
-                image->SetSprite(nullptr);  // a grade without a row (logged)
-            }
-        }
+        // None for a grade without a row (logged).
+        if (isTrap) image->SetSprite(Tables::Card::TryGetFrame(cardId));
     }
     if (engine::Text* name = txtCardName.Get())
         name->SetText(row != nullptr ? row->GetName() : std::string());

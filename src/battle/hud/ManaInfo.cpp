@@ -1,8 +1,6 @@
 // ManaInfo: the mana rules of each stage mode.
 #include "battle/hud/ManaInfo.h"
 
-#include <stdexcept>
-
 #include "data/save/LocalData.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/Rules.h"
@@ -28,11 +26,8 @@ int32_t PvpStartMana(int32_t userLv) {
         LogEx::E(Log::Stage, "the player level table is not loaded: the PVP match starts with 0 mana");
         return 0;
     }
-    try {
-        return Tables::UserLv::Get(userLv).pvpStartMana;
-    } catch (const std::out_of_range&) {
-        return 0;  // the table has logged the level
-    }
+    const Tables::UserLv::Data* row = Tables::UserLv::TryGet(userLv);
+    return row != nullptr ? row->pvpStartMana : 0;  // a level without a row is logged by the table
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // UI::Pop_SkillBonus: the greeting, the offer and the skill paid for by a watched ad.
 #include "battle/hud/Pop_SkillBonus.h"
 
-#include <exception>
+#include <string>
 
 #include "battle/hud/roulette/ForcedSpeed.h"
 #include "battle/hud/roulette/SkillPopupKit.h"
@@ -68,11 +68,11 @@ void Pop_SkillBonus::Refresh() {
     const std::string chapterId = LocalData::HasInstance() && UserDataMan::cacheData() != nullptr
                                       ? UserDataMan::cacheData()->chapterId()
                                       : std::string();
-    try {
-        if (!chapterId.empty() && Tables::Chapter::isLoaded())
-            skill = Tables::Chapter::GetBonusSkill(chapterId).value_or(std::string());
-    } catch (const std::exception& error) {  // no row for the chapter (logged by the table)
-        LogEx::E(Log::UI, "Pop_SkillBonus: {0}", error.what());
+    if (!chapterId.empty() && Tables::Chapter::isLoaded()) {
+        std::string error;
+        skill = Tables::Chapter::TryGetBonusSkill(chapterId, &error).value_or(std::string());
+        // No row for the chapter (logged by the table as well).
+        if (!error.empty()) LogEx::E(Log::UI, "Pop_SkillBonus: {0}", error);
     }
     if (UISlotSkill* slot = skillSlot.Get()) slot->Refresh(skill, 1);
     if (UIText* name = txtSkillName.Get()) name->SetText(SkillPopupKit::Name(skill));

@@ -16,13 +16,13 @@
 #include "data/tables/Rules.h"
 #include "data/tables/Stage.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/LogEx.h"
 #include "foundation/Rands.h"
 #include "foundation/StringEx.h"
-#include "engine/ui/Canvas.h"
-#include "ui/UICanvas.h"
-#include "progression/Pop_LuckyBox.h"
 #include "ui/AndroidBack.h"
+#include "ui/LuckyBoxOpening.h"
+#include "ui/UICanvas.h"
 
 namespace UI {
 
@@ -175,7 +175,7 @@ engine::Routine Pop_StageResult::LuckBoxCheckCo() {
 }
 
 UIObject* Pop_StageResult::OpenLuckyBox(const std::string& boxKind) {
-    return Pop_LuckyBox::Open(boxKind);
+    return ::UI::OpenLuckyBox(boxKind);
 }
 
 void Pop_StageResult::OnOpenComplete() {

@@ -125,7 +125,7 @@ void Trap::Activate(const TrapData& trapData, glm::vec3 pos) {
     }
     SetPosition(pos);
     data = trapData;
-    if (data.tile != nullptr) floor = data.tile->floor();
+    if (const InGame::Tile* tile = data.tile.Get()) floor = tile->floor();
     if (TrapHudEntity* holder = hud.Get()) holder->Activate();
     if (TrapRenderEntity* drawing = render.Get()) drawing->Activate();
     if (BuffContainer* buffs = buffContainer.Get()) buffs->Activate();
@@ -156,7 +156,8 @@ void Trap::Merge() {
     if (data.mgLv <= 2) {
         ++data.mgLv;
         if (data.mgLv == 3) {
-            if (CondiMan* condi = CondiMan::In()) condi->BroadCast(ConditionKind::Merge, 3, std::nullopt, 1);
+            if (CondiMan* condi = CondiMan::In())
+                condi->BroadCast(ConditionKind::Merge, ConditionKindMerge::mergeLv3, std::nullopt, 1);
         }
     }
     data.CalcStat();

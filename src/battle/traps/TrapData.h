@@ -7,20 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "battle/world/InGame/Tile.h"
 #include "data/rules/StatResearch.h"
 #include "data/rules/TrapStat.h"
 #include "data/tables/Card.h"
 #include "data/tables/Trap.h"
 #include "data/tables/TrapAnim.h"
 #include "data/tables/TrapEnums.h"
+#include "engine/core/Ref.h"
 #include "foundation/STAT.h"
 
-namespace InGame {
-class Tile;
-}
-
 struct TrapData {
-    InGame::Tile* tile = nullptr;  // null for a trap built outside a tile
+    engine::Ref<InGame::Tile> tile;  // null for a trap built outside a tile, and once the tile is gone
     std::string trapId;
     std::string cardId;
     int32_t lv = 1;    // the card's level in the collection

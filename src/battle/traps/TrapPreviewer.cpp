@@ -1,7 +1,7 @@
 // TrapPreviewer: loading, tinting, mirroring and placing the build preview.
 #include "battle/traps/TrapPreviewer.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "app/skeleton/SkeletonAnimRenderer.h"
 #include "battle/world/BuildGuide.h"
@@ -43,13 +43,11 @@ void TrapPreviewer::OnShowPreview(const std::string& cardId, const std::string& 
     isShow = true;
     renderer->StopAllRoutines();
     renderer->ClearCahced();
-    try {
-        if (engine::SkeletonDataPtr skeleton = Tables::Trap::GetSkeletonData(trapId, mergeLv))
-            renderer->SetSkeletonData(std::move(skeleton), true);
-    } catch (const std::out_of_range& error) {
-        LogEx::E(Log::Battle, "TrapPreviewer: no skeleton for {0} at level {1}: {2}", trapId, mergeLv,
-                 error.what());
-    }
+    std::string error;
+    if (engine::SkeletonDataPtr skeleton = Tables::Trap::TryGetSkeletonData(trapId, mergeLv, &error))
+        renderer->SetSkeletonData(std::move(skeleton), true);
+    if (!error.empty())
+        LogEx::E(Log::Battle, "TrapPreviewer: no skeleton for {0} at level {1}: {2}", trapId, mergeLv, error);
     renderer->Toggle(true);
     if (!row->skinName.empty()) renderer->SetSkin(row->skinName);
     renderer->SetColor(engine::Color{1.0f, 1.0f, 1.0f, kAlpha});

@@ -1,7 +1,7 @@
 // TrapRenderEntity: the trap's skeleton (per trap row), its animations and the event dispatch.
 #include "battle/traps/TrapRenderEntity.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "battle/traps/Trap.h"
 #include "engine/core/Object.h"
@@ -65,19 +65,19 @@ bool TrapRenderEntity::LoadSkeleton() {
     if (row == nullptr) return false;
     // Variant cards share a trap kind (one template) with skeletons of their own.
     if (row->animId == loadedAnimId_ && renderer->_skeletonDataAsset() != nullptr) return true;
-    try {
-        engine::SkeletonDataPtr skeleton =
-            Tables::Trap::GetSkeletonData(owner->data.trapId, owner->data.mgLv);
-        if (skeleton == nullptr) return false;
-        renderer->SetSkeletonData(std::move(skeleton), true);
-        loadedAnimId_ = row->animId;
-        Listen();  // never doubled: a listening renderer only takes the action again
-        return true;
-    } catch (const std::out_of_range& error) {
+    std::string error;
+    engine::SkeletonDataPtr skeleton =
+        Tables::Trap::TryGetSkeletonData(owner->data.trapId, owner->data.mgLv, &error);
+    if (!error.empty()) {
         LogEx::E(Log::Battle, "Trap {0}: no skeleton for animation {1}: {2}", owner->data.trapId, row->animId,
-                 error.what());
+                 error);
         return false;
     }
+    if (skeleton == nullptr) return false;
+    renderer->SetSkeletonData(std::move(skeleton), true);
+    loadedAnimId_ = row->animId;
+    Listen();  // never doubled: a listening renderer only takes the action again
+    return true;
 }
 
 bool TrapRenderEntity::IsDispatched(std::string_view eventName) {

@@ -6,7 +6,7 @@
 #include "battle/hud/Card.h"
 #include "battle/hud/ManaController.h"
 #include "battle/hud/hand/UIHandController.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/world/InGame/Tile.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Map/TileController.h"

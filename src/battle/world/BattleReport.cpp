@@ -1,9 +1,19 @@
 // BattleReport: the run's battle summary and its end-of-stage hook.
 #include "battle/world/BattleReport.h"
 
+#include "foundation/RunState.h"
+
+namespace {
+
+// The end-of-stage hook, set for the run by the command line.
+struct FinishedHook {
+    std::function<void()> hook;
+};
+
+}  // namespace
+
 BattleReport& BattleReport::Current() {
-    static BattleReport report;
-    return report;
+    return RunState<BattleReport>();
 }
 
 void BattleReport::Begin(const std::string& stageId) {
@@ -20,8 +30,7 @@ void BattleReport::End(const std::string& result, int32_t stars, int32_t wavesCl
 }
 
 std::function<void()>& BattleReport::OnFinished() {
-    static std::function<void()> hook;
-    return hook;
+    return RunState<FinishedHook>().hook;
 }
 
 void BattleReport::Finished() {

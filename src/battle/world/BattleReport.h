@@ -17,7 +17,7 @@ public:
 
     bool HasEnded() const { return !result.empty(); }
 
-    // The report of this run (one battle at a time).
+    // The report of this run (one battle at a time); a new runtime starts with an empty one.
     static BattleReport& Current();
     // A stage starts: the counts start over for it.
     static void Begin(const std::string& stageId);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/tables/SpeedMode.h"
+#include "foundation/RunState.h"
 #include "foundation/SingletonMonoN.h"
 
 // Found or created on first use and kept for the whole run; the step it holds carries over
@@ -11,8 +12,11 @@ class GTimer : public SingletonMonoN<GTimer> {
 public:
     SpeedMode curMode = SpeedMode::x1;
     SpeedMode beforeMode = SpeedMode::x1;  // the step before the last change
-    // The time scale of curMode (0 stopped, 1 normal speed).
-    static inline float speed = 1.0f;
+    // The time scale of curMode (0 stopped, 1 normal speed), kept for the run.
+    struct SpeedSlot {
+        float value = 1.0f;
+    };
+    static inline RunField<SpeedSlot> speed;
 
     // The time scale of a step; a value outside x0..x4 runs at 1.
     static float TimeScaleOf(SpeedMode mode);

@@ -1,4 +1,5 @@
-// Logic_Stage: spawning monsters at their entrances (every battle mode).
+// Part of Logic_Stage (battle/world/Logic_Stage.h): spawning monsters at their entrances (every
+// battle mode). Input and trap handling are in Logic_StageInput.cpp and Logic_StageTrap.cpp.
 #include "battle/world/Logic_Stage.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/pools/PoolFactory.h"
 #include "battle/world/BattleEntity.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
 #include "data/rules/MonsterStat.h"
@@ -43,13 +45,14 @@ Monster* Logic_Stage::SpawnMonster(std::string_view monsterId, const std::string
         battle->stats = stats;
         const std::optional<std::string> wave = waveId.empty() ? std::nullopt : std::optional<std::string>(waveId);
         try {
-            stats->CalcStat(monster->Owner(), id, lv, stageMan->mode, wave, true);
+            stats->CalcStat(MonsterBody::Of(monster->Owner()), id, lv, stageMan->mode, wave, true);
         } catch (const std::out_of_range& error) {
             // A wave row the tables lack (logged there): the monster fights with the stats of its
             // own row rather than with none, which would leave it a target that never dies.
             LogEx::E(Log::to, "SpawnMonster {0}: {1}; spawned without the wave's bonuses", id, error.what());
             try {
-                stats->CalcStat(monster->Owner(), id, lv, stageMan->mode, std::nullopt, true);
+                stats->CalcStat(MonsterBody::Of(monster->Owner()), id, lv, stageMan->mode, std::nullopt,
+                                true);
             } catch (const std::out_of_range&) {
             }
         }

@@ -1,5 +1,8 @@
-// Logic_Stage: the player's input in battle: the selected hand card, taps on tiles, traps and empty
-// space, card drags, the tiles' build guides and the one open sell control.
+// Part of Logic_Stage (battle/world/Logic_Stage.h): the player's input in battle: the selected hand
+// card, taps on tiles, traps and empty space, card drags, the tiles' build guides and the one open
+// sell control.
+#include "battle/world/Logic_Stage.h"
+
 #include <string>
 
 #include "battle/hud/Card.h"
@@ -7,7 +10,6 @@
 #include "battle/world/Hover.h"
 #include "battle/world/InGame/Tile.h"
 #include "battle/world/Logic_CardController.h"
-#include "battle/world/Logic_Stage.h"
 #include "battle/world/Logic_StageWorld.h"
 #include "battle/world/Map/TileController.h"
 #include "battle/world/WorldGenerator.h"
@@ -94,7 +96,7 @@ bool Logic_Stage::InputTile(InGame::Tile* tile) {
 void Logic_Stage::TouchTrap(Trap* trap) {
     if (trap == nullptr) return;
     if (curCard) {
-        if (!PlayCurCard(trap->data.tile)) InputEmptySpace();
+        if (!PlayCurCard(trap->data.tile.Get())) InputEmptySpace();
         return;
     }
     const UnlockMan* unlocks = UnlockMan::In();

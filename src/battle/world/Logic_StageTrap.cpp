@@ -1,5 +1,7 @@
-// Logic_Stage: building, merging, removing and selling traps, and the mana spent on cards (their
-// cost and the trash fee).
+// Part of Logic_Stage (battle/world/Logic_Stage.h): building, merging, removing and selling traps,
+// and the mana spent on cards (their cost and the trash fee).
+#include "battle/world/Logic_Stage.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -16,7 +18,6 @@
 #include "battle/traps/TrapAudioController.h"
 #include "battle/traps/TrapData.h"
 #include "battle/world/InGame/Tile.h"
-#include "battle/world/Logic_Stage.h"
 #include "battle/world/Logic_StageWorld.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
@@ -98,7 +99,7 @@ void Logic_Stage::Merge(InGame::Tile* tile, const std::string& cardId) {
 
 void Logic_Stage::RemoveTrap(Trap* trap) {
     if (trap == nullptr) return;
-    if (InGame::Tile* tile = trap->data.tile) tile->RemoveTrap(trap);
+    if (InGame::Tile* tile = trap->data.tile.Get()) tile->RemoveTrap(trap);
     if (curTrap.GetEvenIfDead() == trap) InputEmptySpace();
     if (StageMan* stageMan = StageMan::In()) stageMan->RemoveUnit(trap);
 }

@@ -189,7 +189,7 @@ Trap* Logic_StageWorld::DoMerge(InGame::Tile* tile, Trap* trap, const std::strin
     if (perks != nullptr && result != nullptr) perks->DoMergeShot(result);
     if (result != nullptr) {
         if (CondiMan* conditions = CondiMan::In())
-            conditions->BroadCast(ConditionKind::Merge, 0, result->data.trapId, 1);
+            conditions->BroadCast(ConditionKind::Merge, ConditionKindMerge::merge, result->data.trapId, 1);
     }
     return result;
 }
@@ -229,7 +229,8 @@ void Logic_StageWorld::OnMonsterDie(Monster* monster) {
         UserDataMan::AddAsset(UserData::AssetKind::key, keys);
     }
 
-    if (CondiMan* conditions = CondiMan::In()) conditions->BroadCast(ConditionKind::Kill, 0, monster->id, 1);
+    if (CondiMan* conditions = CondiMan::In())
+        conditions->BroadCast(ConditionKind::Kill, ConditionKindKill::kill, monster->id, 1);
     DevelopeCommon::Broadcaster<Monster*>::SendEvent(Constant::Event::MonsterDie, monster,
                                                      DevelopeCommon::TypeOfMessage::dontRequireReceiver);
 }

@@ -1,7 +1,8 @@
-// Logic_StageWorld: the stars a chapter stage's end is worth.
+// Part of Logic_StageWorld (battle/world/Logic_StageWorld.h): the stars a chapter stage's end is worth.
+#include "battle/world/Logic_StageWorld.h"
+
 #include <algorithm>
 
-#include "battle/world/Logic_StageWorld.h"
 #include "battle/world/Treasure.h"
 #include "battle/world/TreasureRoom.h"
 #include "data/save/LocalData.h"

@@ -1,8 +1,9 @@
 // MonsterAnimEventEntity: the dispatch of the skeleton's events and what each one does.
 #include "battle/world/MonsterAnimEventEntity.h"
 
+#include <optional>
 #include <set>
-#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/effects/ParticleFx.h"
@@ -26,6 +27,7 @@
 #include "engine/render/skeleton/BoneFollower.h"
 #include "engine/text/EnumNames.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 
 namespace {
 
@@ -90,8 +92,10 @@ void MonsterAnimEventEntity::OnAnimEventCall(const std::string& eventName) {
         return;
     }
     // Named by the art: an unknown one is reported once, not at every pass of a looping animation.
-    static std::set<std::string> reported;
-    if (reported.insert(eventName).second)
+    struct Reported {
+        std::set<std::string> names;
+    };
+    if (RunState<Reported>().names.insert(eventName).second)
         LogEx::W(Log::Battle, "MonsterAnimEventEntity: no handler for the animation event {0}", eventName);
 }
 
@@ -163,14 +167,13 @@ void MonsterAnimEventEntity::attack_hit_01() {
     }
     MonsterActiveEntity* actives = owner->activeController.Get();
     if (actives != nullptr && actives->DoActive(MonsterActiveCondition::Fire)) return;
-    std::string bulletTemplate;
-    try {
-        bulletTemplate = row->GetBulletPrefab();
-    } catch (const std::out_of_range& error) {
-        LogEx::E(Log::Battle, "Monster {0}: no bullet to fire: {1}", owner->id, error.what());
+    std::string error;
+    const std::optional<std::string> bulletTemplate = row->TryGetBulletPrefab(&error);
+    if (!bulletTemplate) {
+        LogEx::E(Log::Battle, "Monster {0}: no bullet to fire: {1}", owner->id, error);
         return;
     }
-    FireBullet(owner->fireTrf(), bulletTemplate);
+    FireBullet(owner->fireTrf(), *bulletTemplate);
 }
 
 void MonsterAnimEventEntity::FireBullet(engine::Transform* fireTrf, const std::string& bulletTemplate) {
@@ -207,13 +210,10 @@ void MonsterAnimEventEntity::SpawnSkill(size_t activeIndex) {
     const MonsterActiveEntity* actives = owner->activeController.Get();
     if (active == nullptr || actives == nullptr || !actives->HasActive(active->condition)) return;
 
-    std::string skillTemplate;
-    try {
-        skillTemplate = active->GetSkillPrefab();
-    } catch (const std::out_of_range& error) {
-        LogEx::E(Log::Battle, "Monster {0}: active {1} has no skill: {2}", owner->id, active->id,
-                 error.what());
-    }
+    std::string error;
+    const std::string skillTemplate = active->TryGetSkillPrefab(&error).value_or(std::string());
+    if (!error.empty())
+        LogEx::E(Log::Battle, "Monster {0}: active {1} has no skill: {2}", owner->id, active->id, error);
     Skill* skill = skillTemplate.empty()
                        ? nullptr
                        : PoolFactory::GenerateSkill<Skill>(skillTemplate, Holder(&StageHolder::skillHoler));

@@ -9,6 +9,7 @@
 
 #include "battle/hud/ManaController.h"
 #include "battle/world/Finder.h"
+#include "battle/world/StageWinState.h"
 #include "battle/world/TreasureRoom.h"
 #include "battle/world/UnitCacher.h"
 #include "battle/world/WorldData.h"
@@ -27,8 +28,7 @@ class StageBase : public engine::Component {
 public:
     enum class State : int32_t { None = 0, Play = 1, End = 2 };
     DEEPVAULT_ENUM_NAMES_IN_CLASS(State, None, Play, End)
-    enum class WinState : int32_t { None = 0, Win = 1, Lose = 2, GiveUp = 3 };
-    DEEPVAULT_ENUM_NAMES_IN_CLASS(WinState, None, Win, Lose, GiveUp)
+    using WinState = StageWinState;
 
     State state = State::None;  // None until the stage starts
     WinState curWinState = WinState::None;

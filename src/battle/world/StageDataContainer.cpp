@@ -1,8 +1,6 @@
 // StageDataContainer: the per-battle counters and the user-skill level-ups.
 #include "battle/world/StageDataContainer.h"
 
-#include <stdexcept>
-
 #include "battle/world/BattleReport.h"
 #include "data/tables/Constant.h"
 #include "data/tables/SkillLv.h"
@@ -12,17 +10,11 @@ namespace {
 
 using CardEvents = DevelopeCommon::Broadcaster<std::string>;
 
-// The experience level lv needs; 0 past the table's last level (the look-up logs it).
+// The experience level lv needs; 0 past the table's last level (the look-up logs it) or while the
+// table is not loaded.
 int32_t ReqExp(int32_t lv) {
-    if (!Tables::SkillLv::isLoaded()) return 0;
-    if (lv < 1 || lv > Tables::SkillLv::MAX_LV()) {
-        try {
-            (void)Tables::SkillLv::Get(lv);  // writes "Wrong LV"
-        } catch (const std::out_of_range&) {
-        }
-        return 0;
-    }
-    return Tables::SkillLv::GetReqExp(lv);
+    const Tables::SkillLv::Data* row = Tables::SkillLv::TryGet(lv);
+    return row != nullptr ? row->reqExp : 0;
 }
 
 }  // namespace

@@ -4,18 +4,19 @@
 #include "battle/world/StageWorld.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/DynamicResMan.h"
 #include "app/scene/GameMan.h"
 #include "app/sound/SoundMan.h"
 #include "battle/hud/Pop_SkillBonus.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/panel/StageParam.h"
-#include "battle/hud/wave/Pan_Stage.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
 #include "battle/world/BattleReport.h"
+#include "battle/world/BattleTutorial.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Logic_StageWorld.h"
@@ -36,9 +37,9 @@
 #include "data/tables/Rules.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 #include "foundation/Rands.h"
 #include "foundation/StringEx.h"
-#include "progression/Logic_Tutorial.h"
 #include "services/LogMan.h"
 #include "ui/UIObject.h"
 #include "ui/notice/Pop_Notice.h"
@@ -49,7 +50,7 @@ void Send(const char* eventName) {
     DevelopeCommon::Broadcaster<>::SendEvent(eventName, DevelopeCommon::TypeOfMessage::dontRequireReceiver);
 }
 
-void StageCondition(int32_t eventNo, const std::optional<std::string>& target) {
+void StageCondition(ConditionKindStage eventNo, const std::optional<std::string>& target) {
     if (CondiMan* condiMan = CondiMan::In()) condiMan->BroadCast(ConditionKind::Stage, eventNo, target, 1);
 }
 
@@ -72,12 +73,12 @@ std::string StageWorld::stageId() const {
 }
 
 const Tables::Stage::Data* StageWorld::tblStage() const {
-    try {
-        return Tables::Stage::Get(stageId());
-    } catch (const std::exception& error) {  // tables not loaded
-        LogEx::E(Log::Stage, "StageWorld: {0}", error.what());
+    std::string error;
+    if (Tables::Stage::TryDb(&error) == nullptr) {
+        LogEx::E(Log::Stage, "StageWorld: {0}", error);
         return nullptr;
     }
+    return Tables::Stage::Get(stageId());
 }
 
 std::string StageWorld::chapterId() const {
@@ -92,10 +93,10 @@ void StageWorld::Init(const WorldData& worldData) {
     const std::string id = stageId();
     BattleReport::Begin(id);
     RuntimeCacheMan::In()->playedStage = id;
-    StageCondition(0, id);
-    StageCondition(4, std::nullopt);
+    StageCondition(ConditionKindStage::enter, id);
+    StageCondition(ConditionKindStage::enterTotal, std::nullopt);
     Logic_StageWorld::In()->Init(this);
-    Logic_Tutorial::In()->Init(this);
+    Port<BattleTutorial>::In().Init(this);
     if (UserSkillMan* perks = UserSkillMan::In()) perks->Init(this);
     if (AutoBuilder* builder = autoBuilder.Get()) builder->Init(this);
     if (WaveController* waves = wave.Get()) {
@@ -119,7 +120,7 @@ void StageWorld::Fin() {
     if (WaveController* waves = wave.Get()) waves->Fin();
     if (AutoBuilder* builder = autoBuilder.Get()) builder->Fin();
     Logic_StageWorld::In()->Fin();
-    Logic_Tutorial::In()->Fin();
+    Port<BattleTutorial>::In().Fin();
     StageBase::Fin();
 }
 
@@ -128,12 +129,11 @@ engine::Routine StageWorld::InitCo() {
 }
 
 engine::Routine StageWorld::StartStageCo() {
-    Logic_Tutorial* tutorial = Logic_Tutorial::In();
-    const std::optional<std::string> lesson = tutorial->GetStageEnterTutorial(stageId());
+    const std::optional<std::string> lesson = Port<BattleTutorial>::In().GetStageEnterTutorial(stageId());
     if (lesson) {
         // The lesson's own steps send "StageStart".
         co_await engine::wait::Seconds(kTutorialDelay);
-        engine::Routine lessonCo = tutorial->StartTutorialCo(*lesson, nullptr);
+        engine::Routine lessonCo = Port<BattleTutorial>::In().StartTutorialCo(*lesson, nullptr);
         co_await lessonCo;
         co_await engine::wait::NextFrame{};
         co_return;
@@ -230,7 +230,7 @@ void StageWorld::GameOver(WinState winState) {
     if (state != State::Play || curWinState != WinState::None) return;
     RuntimeCacheMan::In()->stageResultBefore = winState;
     Send(Constant::Event::GameOver);
-    Logic_Tutorial::In()->Clear();
+    Port<BattleTutorial>::In().Clear();
     Logic_Stage::In()->InputEmptySpace();
     curWinState = winState;
     // The monsters still on the map stop where they are, for good.
@@ -246,11 +246,11 @@ void StageWorld::GameOver(WinState winState) {
 
 void StageWorld::BroadCastPlayInfo(WinState winState) {
     const std::string id = stageId();
-    StageCondition(3, id);
-    StageCondition(5, std::nullopt);
+    StageCondition(ConditionKindStage::play, id);
+    StageCondition(ConditionKindStage::playTotal, std::nullopt);
     const bool lost = winState == WinState::Lose || winState == WinState::GiveUp;
-    StageCondition(lost ? 2 : 1, id);
-    StageCondition(lost ? 7 : 6, std::nullopt);
+    StageCondition(lost ? ConditionKindStage::lose : ConditionKindStage::win, id);
+    StageCondition(lost ? ConditionKindStage::loseTotal : ConditionKindStage::winTotal, std::nullopt);
 }
 
 void StageWorld::OnUnitDie(Unit* unit) {

@@ -2,17 +2,19 @@
 // clear with its token draw, skill picks and the next wave.
 #include "battle/world/WaveController.h"
 
-#include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/pools/PoolFactory.h"
 #include "app/sound/SoundMan.h"
 #include "battle/hud/ManaController.h"
 #include "battle/hud/UIDropMana.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
 #include "battle/hud/wave/UIToken.h"
+#include "battle/world/BattleTutorial.h"
 #include "battle/world/Logic_CardController.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Logic_StageWorld.h"
@@ -29,7 +31,7 @@
 #include "data/tables/MonsterGroup.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "foundation/LogEx.h"
-#include "progression/Logic_Tutorial.h"
+#include "foundation/Port.h"
 #include "ui/UIObject.h"
 
 namespace {
@@ -50,16 +52,18 @@ void Send(const char* eventName) {
     Broadcaster<>::SendEvent(eventName, TypeOfMessage::dontRequireReceiver);
 }
 
-// Table look-ups that throw for missing rows (already logged by the table) give none here, so a
-// broken row stops one operation, not the battle.
-template <class F>
-auto OrNone(F lookUp) -> std::optional<decltype(lookUp())> {
-    try {
-        return lookUp();
-    } catch (const std::exception& error) {
-        LogEx::E(Log::Stage, "WaveController: {0}", error.what());
-        return std::nullopt;
-    }
+// Table reads give none for a missing row (already logged by the table) or a table not loaded, so a
+// broken row stops one operation, not the battle; what a throwing read would raise is logged here.
+void LogMiss(const std::string& error) {
+    if (!error.empty()) LogEx::E(Log::Stage, "WaveController: {0}", error);
+}
+
+template <class Table>
+const typename Table::Data* RowOf(std::string_view id) {
+    std::string error;
+    const bool loaded = Table::TryDb(&error) != nullptr;
+    LogMiss(error);
+    return loaded ? Table::Get(id) : nullptr;
 }
 
 }  // namespace
@@ -74,17 +78,23 @@ std::string WaveController::curStageId() const {
 
 const Tables::Stage::Data* WaveController::tblStage() const {
     const std::string id = curStageId();
-    return OrNone([&] { return Tables::Stage::Get(id); }).value_or(nullptr);
+    return RowOf<Tables::Stage>(id);
 }
 
 const Tables::Wave::Data* WaveController::tblWave() const {
     const std::string id = curStageId();
-    return OrNone([&] { return Tables::Stage::GetCurWaveData(id, curWave); }).value_or(nullptr);
+    std::string error;
+    const Tables::Wave::Data* row = Tables::Stage::TryGetCurWaveData(id, curWave, &error);
+    LogMiss(error);
+    return row;
 }
 
 int32_t WaveController::maxWave() const {
     const std::string id = curStageId();
-    return OrNone([&] { return Tables::Stage::GetTotalWaveCount(id); }).value_or(0);
+    std::string error;
+    const std::optional<int32_t> count = Tables::Stage::TryGetTotalWaveCount(id, &error);
+    LogMiss(error);
+    return count.value_or(0);
 }
 
 int32_t WaveController::curChapterNo() const {
@@ -165,8 +175,7 @@ void WaveController::GenerateWave(const std::string& monsterGroup) {
 
 engine::Routine WaveController::GroupGenCo(std::string monsterGroup) {
     state = WaveState::Running;
-    const Tables::MonsterGroup::Data* row =
-        OrNone([&] { return Tables::MonsterGroup::Get(monsterGroup); }).value_or(nullptr);
+    const Tables::MonsterGroup::Data* row = RowOf<Tables::MonsterGroup>(monsterGroup);
     // A copy: the parties outlive this step, and the table may be reloaded meanwhile.
     const std::vector<Tables::MonsterGroup::Party> parties =
         row != nullptr ? row->parties : std::vector<Tables::MonsterGroup::Party>{};
@@ -223,7 +232,7 @@ engine::Routine WaveController::ClearWaveCo() {
     if (state != WaveState::Running) co_return;
     EndWave();
     co_await engine::wait::Seconds(kClearPause);
-    CondiMan::In()->BroadCast(ConditionKind::Wave, 0, std::nullopt, 1);
+    CondiMan::In()->BroadCast(ConditionKind::Wave, ConditionKindWave::clear, std::nullopt, 1);
 
     if (curWave >= maxWave()) {
         Logic_CardController::In()->ClearState();
@@ -235,10 +244,10 @@ engine::Routine WaveController::ClearWaveCo() {
     tokenDrawCo = draw;
     co_await draw;
 
-    Logic_Tutorial* tutorial = Logic_Tutorial::In();
-    const std::optional<std::string> lesson = tutorial->GetWaveEndTutorial(curStageId(), curWave);
+    const std::optional<std::string> lesson =
+        Port<BattleTutorial>::In().GetWaveEndTutorial(curStageId(), curWave);
     if (lesson) {
-        engine::Routine lessonCo = tutorial->StartTutorialCo(*lesson, nullptr);
+        engine::Routine lessonCo = Port<BattleTutorial>::In().StartTutorialCo(*lesson, nullptr);
         co_await lessonCo;
     }
 
@@ -257,7 +266,7 @@ engine::Routine WaveController::TokenDrawCo() {
     // A copy: recycling a map token takes it off the stage's list.
     const std::vector<engine::Ref<Token>> tokens = stage->cUnit.tokens;
     const std::string waveId = curWaveId;
-    const Tables::Wave::Data* row = OrNone([&] { return Tables::Wave::Get(waveId); }).value_or(nullptr);
+    const Tables::Wave::Data* row = RowOf<Tables::Wave>(waveId);
     ExpTokenRefresh refresh;
     refresh.expGained = row != nullptr ? row->waveExp : 0;
     refresh.expBefore = stage->data.exp;

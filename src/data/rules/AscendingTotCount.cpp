@@ -4,8 +4,9 @@
 #include "data/save/UserDataMan.h"
 
 AscendingTotCount& AscendingTotCount::In() {
-    if (_instance == nullptr) _instance = std::make_unique<AscendingTotCount>();
-    return *_instance;
+    std::unique_ptr<AscendingTotCount>& instance = RunState<State>().instance;
+    if (instance == nullptr) instance = std::make_unique<AscendingTotCount>();
+    return *instance;
 }
 
 int32_t AscendingTotCount::Compare(const std::string& a, const std::string& b) const {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/RunState.h"
+
 class AscendingTotCount {
 public:
     // The shared comparer, made at first use.
@@ -16,5 +18,8 @@ public:
     bool operator()(const std::string& a, const std::string& b) const { return Compare(a, b) < 0; }
 
 private:
-    static inline std::unique_ptr<AscendingTotCount> _instance;
+    // The comparer of this run.
+    struct State {
+        std::unique_ptr<AscendingTotCount> instance;
+    };
 };

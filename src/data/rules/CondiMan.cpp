@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/world/StageMan.h"
-#include "battle/world/UserSkillMan.h"
+#include "data/rules/BattlePerkListener.h"
 #include "data/rules/QuestMan.h"
 #include "data/rules/UnlockMan.h"
 #include "data/save/PlayInfo.h"
 #include "data/save/Progress.h"
 #include "data/save/UserDataMan.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 
 void CondiMan::BroadCast(ConditionKind kind, int32_t eventNo, const std::optional<std::string>& target,
                          int32_t count) {
@@ -43,11 +43,11 @@ uint64_t CondiMan::GetValueFromUserData(ConditionKind kind, int32_t eventNo,
 }
 
 void CondiMan::AddAsset(UserData::AssetKind kind, int32_t amount) {
-    SendAsset(kind, 0, amount);
+    SendAsset(kind, EventNo(ConditionKindAsset::gain), amount);
 }
 
 void CondiMan::SubAsset(UserData::AssetKind kind, int32_t amount) {
-    SendAsset(kind, 1, amount);
+    SendAsset(kind, EventNo(ConditionKindAsset::spend), amount);
 }
 
 void CondiMan::SendAsset(UserData::AssetKind kind, int32_t eventNo, int32_t amount) {
@@ -66,11 +66,7 @@ void CondiMan::SendAsset(UserData::AssetKind kind, int32_t eventNo, int32_t amou
 }
 
 void CondiMan::NotifyBattlePerks(const CondiKey& key, uint64_t value) {
-    // In the lobby and between battles there is no user-skill manager or no playing stage.
-    UserSkillMan* perks = UserSkillMan::In();
-    const StageMan* stageMan = StageMan::In();
-    if (perks == nullptr || stageMan == nullptr || !stageMan->IsPlaying()) return;
-    perks->OnConditionChanged(key, value);
+    Port<BattlePerkListener>::In().OnConditionChanged(key, value);
 }
 
 void CondiMan::NotifyUnlocks(const CondiKey& key, uint64_t value) {

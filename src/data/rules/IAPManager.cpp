@@ -1,34 +1,20 @@
-// The installed store service, and the stand-in that answers while none is installed.
+// The store port: its default answers while no store service is installed.
 #include "data/rules/IAPManager.h"
 
 #include <utility>
 
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 
-namespace {
-
-class MissingStore final : public IAPManager {
-public:
-    void OnProductPurchase(const std::string& inappKey, PurchaseCall onResult) override {
-        LogEx::E(Log::to, "store purchase of {0} not started: the store service is not installed yet",
-                 inappKey);
-        onResult(PurchaseAnswer{eResult::Failure, inappKey});
-    }
-};
-
-std::shared_ptr<IAPManager>& Installed() {
-    static std::shared_ptr<IAPManager> service;
-    return service;
+void IAPManager::Default::OnProductPurchase(const std::string& inappKey, PurchaseCall onResult) {
+    LogEx::E(Log::to, "store purchase of {0} not started: the store service is not installed yet", inappKey);
+    onResult(PurchaseAnswer{eResult::Failure, inappKey});
 }
 
-}  // namespace
-
 IAPManager& IAPManager::In() {
-    static MissingStore missing;
-    IAPManager* service = Installed().get();
-    return service != nullptr ? *service : missing;
+    return Port<IAPManager>::In();
 }
 
 void IAPManager::Install(std::shared_ptr<IAPManager> service) {
-    Installed() = std::move(service);
+    Port<IAPManager>::Install(std::move(service));
 }

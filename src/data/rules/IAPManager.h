@@ -1,6 +1,7 @@
-// IAPManager: the store as the game's rules reach it. The store wrapper of the platform services
-// installs the real service at start-up; until then every purchase is logged as unavailable and
-// fails. The wrapper's restore path calls Logic_Shop::OnRestoreProduct for each owned product.
+// IAPManager: the store as the game's rules reach it, on Port<IAPManager>. The store wrapper of the
+// platform services installs the real service at start-up; until then the default logs every
+// purchase as unavailable and fails it. The wrapper's restore path calls Logic_Shop::OnRestoreProduct for
+// each owned product.
 #pragma once
 
 #include <memory>
@@ -20,9 +21,12 @@ public:
 
     virtual ~IAPManager() = default;
 
-    // The installed service, or the stand-in that fails every purchase at once.
+    // The port's default: fails every purchase at once.
+    class Default;
+
+    // The installed service, or the default.
     static IAPManager& In();
-    // The service reached from now on; null puts the failing stand-in back.
+    // The service reached from now on in this run; null puts the default back.
     static void Install(std::shared_ptr<IAPManager> service);
 
     // Buys the store product of that key and answers onResult once, later on the main thread:
@@ -36,4 +40,9 @@ protected:
     IAPManager() = default;
     IAPManager(const IAPManager&) = default;
     IAPManager& operator=(const IAPManager&) = default;
+};
+
+class IAPManager::Default final : public IAPManager {
+public:
+    void OnProductPurchase(const std::string& inappKey, PurchaseCall onResult) override;
 };

@@ -1,33 +1,20 @@
-// The installed connection check, and the stand-in that answers while none is installed.
+// The connection-check port: its default answers while no check is installed.
 #include "data/rules/InternetChecker.h"
 
 #include <utility>
 
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 
-namespace {
-
-class MissingChecker final : public InternetChecker {
-public:
-    void Check(ResultCall onResult) override {
-        LogEx::E(Log::to, "the network is taken as unreachable: the connection check is not installed yet");
-        onResult(false);
-    }
-};
-
-std::shared_ptr<InternetChecker>& Installed() {
-    static std::shared_ptr<InternetChecker> service;
-    return service;
+void InternetChecker::Default::Check(ResultCall onResult) {
+    LogEx::E(Log::to, "the network is taken as unreachable: the connection check is not installed yet");
+    onResult(false);
 }
 
-}  // namespace
-
 InternetChecker& InternetChecker::In() {
-    static MissingChecker missing;
-    InternetChecker* service = Installed().get();
-    return service != nullptr ? *service : missing;
+    return Port<InternetChecker>::In();
 }
 
 void InternetChecker::Install(std::shared_ptr<InternetChecker> service) {
-    Installed() = std::move(service);
+    Port<InternetChecker>::Install(std::move(service));
 }

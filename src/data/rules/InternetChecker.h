@@ -1,6 +1,6 @@
-// InternetChecker: the connection check as the game's rules reach it. The platform services
-// install the real check at start-up; until then every check is logged as unavailable and
-// answers "not reachable".
+// InternetChecker: the connection check as the game's rules reach it, on Port<InternetChecker>. The
+// platform services install the real check at start-up; until then the default logs every check
+// as unavailable and answers "not reachable".
 #pragma once
 
 #include <memory>
@@ -13,9 +13,12 @@ public:
 
     virtual ~InternetChecker() = default;
 
-    // The installed check, or the stand-in that answers every call with false at once.
+    // The port's default: answers every call with false at once.
+    class Default;
+
+    // The installed check, or the default.
     static InternetChecker& In();
-    // The check reached from now on; null puts the stand-in back.
+    // The check reached from now on in this run; null puts the default back.
     static void Install(std::shared_ptr<InternetChecker> service);
 
     // Asks whether the network is reachable and calls onResult with the answer later on the main
@@ -26,4 +29,9 @@ protected:
     InternetChecker() = default;
     InternetChecker(const InternetChecker&) = default;
     InternetChecker& operator=(const InternetChecker&) = default;
+};
+
+class InternetChecker::Default final : public InternetChecker {
+public:
+    void Check(ResultCall onResult) override;
 };

@@ -11,11 +11,11 @@
 #include "data/rules/IAPManager.h"
 #include "data/rules/InternetChecker.h"
 #include "data/rules/PurchaseAnalytics.h"
+#include "data/rules/RulesPresenter.h"
 #include "data/save/UserDataMan.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 #include "foundation/StringEx.h"
-#include "ui/loading/Loading.h"
-#include "ui/notice/Pop_Notice.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void Report(const ResultCallback& callback, eResult result) {
 }
 
 void ShowNotice(const char* textId) {
-    UI::Pop_Notice::Show({StringEx::ToLang(textId)});
+    Port<RulesPresenter>::In().ShowNotice({StringEx::ToLang(textId)});
 }
 
 int32_t ToInt(float value) {
@@ -77,10 +77,10 @@ void Logic_Purchase::OnAdsPurchase(ResultCallback resultCallback) {
         return;
     }
     adCheckRunning_ = true;
-    UI::Loading::Show(0.0f);
+    Port<RulesPresenter>::In().ShowLoading(0.0f);
     InternetChecker::In().Check(InternetChecker::ResultCall(*this, [this, resultCallback](bool reachable) {
         adCheckRunning_ = false;
-        UI::Loading::Hide();
+        Port<RulesPresenter>::In().HideLoading();
         if (!reachable) {
             ShowNotice("pop_not_connected");
             return;
@@ -114,8 +114,9 @@ void Logic_Purchase::OnCashPurchase(const std::string& targetId, const std::stri
                 return;
             }
             if (CondiMan* condiMan = CondiMan::In()) {
-                condiMan->BroadCast(ConditionKind::Payment, 0, std::nullopt, 1);
-                condiMan->BroadCast(ConditionKind::Payment, 1, std::nullopt, CeilPrice(price));
+                condiMan->BroadCast(ConditionKind::Payment, ConditionKindPayment::purchase, std::nullopt, 1);
+                condiMan->BroadCast(ConditionKind::Payment, ConditionKindPayment::price, std::nullopt,
+                                    CeilPrice(price));
             }
             Report(resultCallback, eResult::Success);
             PurchaseAnalytics::Send("Purchase_IAP", targetId);

@@ -3,14 +3,11 @@
 
 #include <utility>
 
-#include "battle/world/AIEntity.h"
-#include "battle/world/Controller/MovementController.h"
 #include "data/rules/CardStatCalc.h"
 #include "data/tables/Monster.h"
 #include "data/tables/Rules.h"
 #include "data/tables/TableLookup.h"
 #include "data/tables/Wave.h"
-#include "foundation/LogEx.h"
 
 namespace {
 
@@ -34,15 +31,15 @@ void MonsterStat::ClearWithoutDynamicStats(DicStat& stats) {
     stats.Set(STAT::Hp, hp);
 }
 
-MonsterStat& MonsterStat::CalcStat(engine::Object* monster, const std::string& monsterId, int32_t lv,
+MonsterStat& MonsterStat::CalcStat(MonsterStatBodyPtr body, const std::string& monsterId, int32_t lv,
                                    StageMode mode, const std::optional<std::string>& waveId, bool refill) {
     // What the last good computation was given comes back when this one throws.
-    engine::Ref<engine::Object> lastMonster = _monster;
+    MonsterStatBodyPtr lastBody = _body;
     std::string lastMonsterId = _monsterId;
     std::optional<std::string> lastWaveId = _waveId;
     const int32_t lastLv = _lv;
     const StageMode lastMode = _mode;
-    _monster = monster;
+    _body = std::move(body);
     _monsterId = monsterId;
     _lv = lv;
     _mode = mode;
@@ -58,7 +55,7 @@ MonsterStat& MonsterStat::CalcStat(engine::Object* monster, const std::string& m
         ApplyModeBonus(next);
         ApplySpeedBuffs(next);
     } catch (...) {
-        _monster = std::move(lastMonster);
+        _body = std::move(lastBody);
         _monsterId = std::move(lastMonsterId);
         _waveId = std::move(lastWaveId);
         _lv = lastLv;
@@ -67,27 +64,20 @@ MonsterStat& MonsterStat::CalcStat(engine::Object* monster, const std::string& m
     }
     if (refill) next.Set(STAT::Hp, next.Get(STAT::MaxHp));
     stats = std::move(next);
-    TellMovement();
+    if (_body != nullptr) _body->SpeedChanged();
     return *this;
 }
 
 void MonsterStat::ReCalc(bool refill) {
     const std::optional<std::string> waveId = _waveId;
     const std::string monsterId = _monsterId;
-    CalcStat(_monster.Get(), monsterId, _lv, _mode, waveId, refill);
+    CalcStat(_body, monsterId, _lv, _mode, waveId, refill);
 }
 
 void MonsterStat::GetBaseStat(DicStat& stats, const std::string& monsterId) const {
     const Tables::Monster::Data& row =
         Tables::Lookup::Require(Tables::Monster::Get(monsterId), "Monster", monsterId);
-    int32_t treasureWeight = 0;
-    if (const engine::Object* monster = _monster.Get()) {
-        if (const AIEntity* ai = monster->GetComponentInChildren<AIEntity>(true)) {
-            treasureWeight = ai->GetTreasureWeight();
-        } else {
-            LogEx::W(Log::Battle, "{0}: no AIEntity, a carried treasure is not weighed", monster->Name());
-        }
-    }
+    const int32_t treasureWeight = _body != nullptr ? _body->TreasureWeight() : 0;
     stats.Set(STAT::MaxHp, row.hp);
     stats.Set(STAT::Atk, row.atk);
     stats.Set(STAT::AtkSpd, row.atkSpd);
@@ -131,14 +121,4 @@ void MonsterStat::ApplySpeedBuffs(DicStat& stats) const {
     speed = speed * Factor(GetBuffStat(STAT::Boost));
     speed = speed * (1.0f - GetBuffStat(STAT::Slow) * 0.01f);
     stats.Set(STAT::MovSpd, speed < 0.0f ? 0.0f : speed);
-}
-
-void MonsterStat::TellMovement() const {
-    const engine::Object* monster = _monster.Get();
-    if (monster == nullptr) return;
-    if (auto* movement = monster->GetComponentInChildren<Controller::MovementController>(true)) {
-        movement->ChangeSpeed();
-    } else {
-        LogEx::W(Log::Battle, "{0}: no movement controller takes the new speed", monster->Name());
-    }
 }

@@ -3,14 +3,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/world/StageMode.h"
 #include "data/rules/Stat.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+
+// What a stat block asks of the monster it belongs to. The battle's MonsterBody answers from the
+// monster's components; a block without one (the data check, a table test) weighs no treasure and
+// tells nobody of its speed.
+class MonsterStatBody {
+public:
+    virtual ~MonsterStatBody() = default;
+    // The weight of the treasure the monster carries now; 0 for none.
+    virtual int32_t TreasureWeight() const = 0;
+    // After each computation that kept the block: the monster's movement takes the new speed.
+    virtual void SpeedChanged() const = 0;
+};
+using MonsterStatBodyPtr = std::shared_ptr<const MonsterStatBody>;
 
 class MonsterStat : public Stat {
 public:
@@ -19,13 +31,12 @@ public:
     // MaxHp, Hp, Atk, AtkSpd, Range and MovSpd.
     static std::vector<STAT> CollectStats();
 
-    // Computes the block for the monster's scene object (its AIEntity gives the carried
-    // treasure's weight, its movement controller takes the new speed; null for a block outside a
-    // battle): the Tables::Monster row grown to lv, the PVP bonuses in Invasion and Defense or the
-    // wave row's bonuses in Tutorial and Chapter, then the speed buffs (never below 0). Hp is
-    // kept unless refill sets it to MaxHp. A monster or wave the tables lack throws
+    // Computes the block for the monster's body (it gives the carried treasure's weight and takes
+    // the new speed; null for a block outside a battle): the Tables::Monster row grown to lv, the PVP bonuses
+    // in Invasion and Defense or the wave row's bonuses in Tutorial and Chapter, then the speed buffs (never
+    // below 0). Hp is kept unless refill sets it to MaxHp. A monster or wave the tables lack throws
     // std::out_of_range and leaves the block as it was.
-    MonsterStat& CalcStat(engine::Object* monster, const std::string& monsterId, int32_t lv, StageMode mode,
+    MonsterStat& CalcStat(MonsterStatBodyPtr body, const std::string& monsterId, int32_t lv, StageMode mode,
                           const std::optional<std::string>& waveId, bool refill);
     // CalcStat again with what the last one was given (after a buff change, a treasure taken or
     // dropped, a heal).
@@ -46,9 +57,7 @@ private:
     static void ClearWithoutDynamicStats(DicStat& stats);
     void ApplyModeBonus(DicStat& stats) const;
     void ApplySpeedBuffs(DicStat& stats) const;
-    void TellMovement() const;
-
-    engine::Ref<engine::Object> _monster;
+    MonsterStatBodyPtr _body;
     std::string _monsterId;
     int32_t _lv = 0;
     std::optional<std::string> _waveId;

@@ -14,28 +14,28 @@
 #include "foundation/LogEx.h"
 
 void NotiMan::Init() {
-    actions.emplace();
+    S().actions.emplace();
 }
 
 void NotiMan::OnDestroy() {
-    if (isHub_) actions.reset();
+    if (isHub_) S().actions.reset();
 }
 
 void NotiMan::Register(const std::string& conKind, Action onNoti) {
-    if (!actions) return;
-    std::shared_ptr<Listeners>& list = (*actions)[conKind];
+    if (!S().actions) return;
+    std::shared_ptr<Listeners>& list = (*S().actions)[conKind];
     if (list == nullptr) list = std::make_shared<Listeners>();
     list->Add(std::move(onNoti));
 }
 
 void NotiMan::UnRegister(const std::string& conKind, const Action& onNoti) {
-    if (!actions) return;
-    std::shared_ptr<Listeners>* list = actions->Find(conKind);
+    if (!S().actions) return;
+    std::shared_ptr<Listeners>* list = S().actions->Find(conKind);
     if (list == nullptr || *list == nullptr || !(*list)->Remove(onNoti)) {
         LogEx::E(Log::to, kNeverRegistered);
         return;
     }
-    if ((*list)->Empty()) actions->Remove(conKind);
+    if ((*list)->Empty()) S().actions->Remove(conKind);
 }
 
 NotiInfo NotiMan::MakeNotiInfo(NotiConKind kind, bool isOn, bool isTarget, const std::string& targetId,
@@ -45,8 +45,8 @@ NotiInfo NotiMan::MakeNotiInfo(NotiConKind kind, bool isOn, bool isTarget, const
 
 void NotiMan::ChangeCondition(NotiConKind kind, bool isOn, bool isTarget, const std::string& target,
                               int32_t targetId) {
-    if (!actions) return;
-    const std::shared_ptr<Listeners>* found = actions->Find(engine::ToString(kind));
+    if (!S().actions) return;
+    const std::shared_ptr<Listeners>* found = S().actions->Find(engine::ToString(kind));
     if (found == nullptr || *found == nullptr) return;
     const std::shared_ptr<Listeners> list = *found;  // kept alive whatever the listeners change
     list->Invoke(MakeNotiInfo(kind, isOn, isTarget, target, targetId));
@@ -72,7 +72,7 @@ void NotiMan::CheckAllNotiConditions() {
 }
 
 void NotiMan::CheckShopDailyFreeItem() {
-    if (!actions) return;
+    if (!S().actions) return;
     UserData::Shop* shop = UserDataMan::data().shop();
     if (shop == nullptr) {
         LogEx::W(Log::UD, "badges: the daily free product is not checked, no save is open");
@@ -99,7 +99,7 @@ void NotiMan::CheckPlayedTutorialPvp() {
 }
 
 void NotiMan::CheckTutorial(NotiConKind kind, const char* tutorialId) {
-    if (!actions) return;
+    if (!S().actions) return;
     const UserData::PlayInfo* playInfo = UserDataMan::data().playInfo();
     if (playInfo == nullptr) {
         LogEx::W(Log::UD, "badges: the tutorial {0} is not checked, no save is open", tutorialId);

@@ -11,6 +11,7 @@
 #include "data/rules/NotiInfo.h"
 #include "engine/base/Dictionary.h"
 #include "engine/core/Event.h"
+#include "foundation/RunState.h"
 #include "foundation/SingletonMono.h"
 
 class NotiMan : public SingletonMono<NotiMan> {
@@ -73,6 +74,10 @@ private:
 
     void CheckTutorial(NotiConKind kind, const char* tutorialId);
 
-    static inline std::optional<Table> actions;
+    // The hub's listeners of this run; empty while no hub is up.
+    struct State {
+        std::optional<Table> actions;
+    };
+    static State& S() { return RunState<State>(); }
     bool isHub_ = false;  // this is the registered instance, not a duplicate
 };

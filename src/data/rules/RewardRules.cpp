@@ -36,7 +36,7 @@ engine::SpritePtr Reward::GetFrame(Kind kind, const std::string& id) {
     switch (kind) {
         case Kind::asset:
         case Kind::ticket:
-            return Tables::TableResources::Sprite(&DynamicResMan::GetSprite, "UI_asset_frame");
+            return Tables::TableResources::Sprite(Tables::SpriteAtlasKind::icons, "UI_asset_frame");
         case Kind::itemBox:
             return KnownBox(id) != nullptr ? Tables::ItemBox::GetBoxFrame(id) : nullptr;
         case Kind::card:

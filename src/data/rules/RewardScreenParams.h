@@ -9,13 +9,13 @@
 
 #include "data/rules/Contents.h"
 #include "data/rules/RewardBox.h"
-#include "ui/UIObject.h"
+#include "ui/UIParam.h"
 
 namespace UI {
 
 // Pop_OpenReward lists the box's cards, assets and tickets; with isAdDouble it offers the rewarded
 // ad that credits the same box once more.
-class Pop_OpenRewardParam : public UIObject::IParam {
+class Pop_OpenRewardParam : public UIPooledParam {
 public:
     Contents contents = Contents::Shop;  // where the prize came from
     std::shared_ptr<RewardBox> rb;       // already credited by the caller
@@ -32,7 +32,7 @@ public:
 };
 
 // Pop_CardBoxOpen plays the opening of a card pack; it shows the box and credits nothing.
-class Pop_CardBoxOpenParam : public UIObject::IParam {
+class Pop_CardBoxOpenParam : public UIPooledParam {
 public:
     std::string itemBoxId;          // the item box that was opened
     std::shared_ptr<RewardBox> rb;  // already credited by the caller

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "battle/world/StageBase.h"
 #include "battle/world/StageMode.h"
+#include "battle/world/StageWinState.h"
 #include "data/tables/SpeedMode.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -17,7 +17,7 @@
 
 class RuntimeCacheMan : public SingletonMono<RuntimeCacheMan> {
 public:
-    using WinState = StageBase::WinState;
+    using WinState = StageWinState;
 
     std::optional<std::string> playedStage;  // last chapter or tutorial stage entered; absent after PVP
     SpeedMode spdMode = SpeedMode::x1;       // battle speed to restore after a popup or the stage end

@@ -94,8 +94,7 @@ void GameCache::SetStageInLobby() {
             break;
         case RuntimeCacheMan::WinState::Win:
             // Only the first win moves on; replaying a won stage keeps the player where they chose.
-            if (CondiMan::GetValueFromUserData(ConditionKind::Stage,
-                                               static_cast<int32_t>(ConditionKindStage::win), stageId) == 1)
+            if (CondiMan::GetValueFromUserData(ConditionKind::Stage, ConditionKindStage::win, stageId) == 1)
                 SetHighestStage();
             break;
         case RuntimeCacheMan::WinState::Lose:

@@ -73,7 +73,7 @@ uint64_t PlayInfo::GetStagePlayInfo(ConditionKindStage kind, std::string_view st
 }
 
 uint64_t PlayInfo::GetTotalPlayTime() const {
-    return Count(progress, ConditionKind::PlayTime, 0);
+    return Count(progress, ConditionKind::PlayTime, EventNo(ConditionKindPlayTime::second));
 }
 
 uint64_t PlayInfo::GetAssetInfo(AssetKind kind, int32_t eventNo) const {
@@ -97,11 +97,11 @@ uint64_t PlayInfo::GetPaymentInfo(int32_t eventNo) const {
 }
 
 uint64_t PlayInfo::GetAdWatchTotal() const {
-    return Count(progress, ConditionKind::Ad, 0);
+    return Count(progress, ConditionKind::Ad, EventNo(ConditionKindAd::watch));
 }
 
 uint64_t PlayInfo::GetPvpPlayedCount(int32_t /*eventNo*/) const {
-    return Count(progress, ConditionKind::Pvp, 0);
+    return Count(progress, ConditionKind::Pvp, EventNo(ConditionKindPvp::enter));
 }
 
 }  // namespace UserData

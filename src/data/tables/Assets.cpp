@@ -12,11 +12,11 @@ std::string AssetsData::GetName() const {
 }
 
 engine::SpritePtr AssetsData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetSprite, sprite);
+    return TableResources::Sprite(SpriteAtlasKind::icons, sprite);
 }
 
 engine::SpritePtr AssetsData::GetRewardSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetSprite, rewardSprite);
+    return TableResources::Sprite(SpriteAtlasKind::icons, rewardSprite);
 }
 
 const Assets::Data* Assets::Get(std::string_view id) {

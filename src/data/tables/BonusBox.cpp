@@ -9,7 +9,7 @@
 namespace Tables {
 
 engine::SpritePtr BonusBoxData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetItemBoxSprite, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::itemBox, spriteName);
 }
 
 const BonusBox::Data& BonusBox::Get(int32_t grade) {

@@ -28,10 +28,17 @@ const CardGrade::Data& GradeOf(std::string_view id) {
     return Lookup::Require(CardGrade::Get(card.grade), "CardGrade", std::to_string(card.grade));
 }
 
+// GradeOf without the throw: null for either row missing (logged) or a table not loaded.
+const CardGrade::Data* TryGradeOf(std::string_view id) {
+    const CardData* card = Card::TryDb() != nullptr ? Card::Get(id) : nullptr;
+    if (card == nullptr || CardGrade::TryDb() == nullptr) return nullptr;
+    return CardGrade::Get(card->grade);
+}
+
 }  // namespace
 
 engine::SpritePtr CardData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetCard, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::cards, spriteName);
 }
 
 VideoClipPtr CardData::GetVideoClip() const {
@@ -74,6 +81,11 @@ engine::SpritePtr Card::GetSprite(std::string_view id) {
 
 engine::SpritePtr Card::GetFrame(std::string_view id) {
     return GradeOf(id).GetSprite();
+}
+
+engine::SpritePtr Card::TryGetFrame(std::string_view id) {
+    const CardGrade::Data* grade = TryGradeOf(id);
+    return grade != nullptr ? grade->GetSprite() : nullptr;
 }
 
 engine::SpritePtr Card::GetFrameBack(std::string_view id) {

@@ -83,6 +83,9 @@ public:
     static engine::SpritePtr GetSprite(std::string_view id);
     static engine::SpritePtr GetFrame(std::string_view id);
     static engine::SpritePtr GetFrameBack(std::string_view id);
+    // GetFrame without the throw: none too for an id or grade without a row (logged) or while a
+    // table is not loaded.
+    static engine::SpritePtr TryGetFrame(std::string_view id);
     // The card ids of the kind; a kind the text has no list for throws std::out_of_range.
     static const std::vector<std::string>& GetCards(CardKind kind);
     static const std::vector<Data>& GetCardDatas(CardKind kind);

@@ -16,15 +16,15 @@ std::string CardGradeData::GetRandPackName() const {
 }
 
 engine::SpritePtr CardGradeData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetCard, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::cards, spriteName);
 }
 
 engine::SpritePtr CardGradeData::GetBackSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetCard, backSpriteName);
+    return TableResources::Sprite(SpriteAtlasKind::cards, backSpriteName);
 }
 
 engine::SpritePtr CardGradeData::GetPackSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetItemBoxSprite, packSprite);
+    return TableResources::Sprite(SpriteAtlasKind::itemBox, packSprite);
 }
 
 const CardGrade::Data* CardGrade::Get(std::string_view id) {

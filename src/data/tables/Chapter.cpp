@@ -14,7 +14,7 @@
 namespace Tables {
 
 engine::SpritePtr ChapterData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetChapter, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::chapters, spriteName);
 }
 
 std::string ChapterData::GetStory() const {
@@ -78,8 +78,9 @@ engine::SpritePtr Chapter::GetSprite(std::string_view id) {
     return Lookup::Require(Get(id), "Chapter", id).GetSprite();
 }
 
-std::optional<std::string> Chapter::GetBonusSkill(std::string_view chapterId) {
-    const Data& chapter = Lookup::Require(Get(chapterId), "Chapter", chapterId);
+namespace {
+
+std::optional<std::string> BonusSkillOf(const ChapterData& chapter) {
     std::vector<std::string> candidates;
     for (const std::string& skill : chapter.userSkills) {
         if (std::find(chapter.exceptBonus.begin(), chapter.exceptBonus.end(), skill) ==
@@ -88,6 +89,17 @@ std::optional<std::string> Chapter::GetBonusSkill(std::string_view chapterId) {
     }
     if (candidates.empty()) return std::nullopt;
     return ExtentionMethod::GetRandomValue(candidates);
+}
+
+}  // namespace
+
+std::optional<std::string> Chapter::GetBonusSkill(std::string_view chapterId) {
+    return BonusSkillOf(Lookup::Require(Get(chapterId), "Chapter", chapterId));
+}
+
+std::optional<std::string> Chapter::TryGetBonusSkill(std::string_view chapterId, std::string* error) {
+    const Data* chapter = Lookup::TryRequire<Chapter>(chapterId, error);
+    return chapter != nullptr ? BonusSkillOf(*chapter) : std::nullopt;
 }
 
 }  // namespace Tables

@@ -72,7 +72,12 @@ public:
     static ChapterDiffKind GetChapterDiff(std::string_view id);
     static engine::SpritePtr GetSprite(std::string_view id);
     // A random user-skill id of the chapter that is not among its exceptBonus; nullopt when none is.
+    // An id without a row throws std::out_of_range after the look-up's log.
     static std::optional<std::string> GetBonusSkill(std::string_view chapterId);
+    // GetBonusSkill without the throw: nullopt too for an id without a row (logged) or while the
+    // table is not loaded, with *error (when given) set to what GetBonusSkill or Db() throws.
+    static std::optional<std::string> TryGetBonusSkill(std::string_view chapterId,
+                                                       std::string* error = nullptr);
 };
 
 }  // namespace Tables

@@ -1,13 +1,16 @@
 // The merge-level presentation helpers of DisplaySettings.
 #include "data/tables/DisplaySettings.h"
 
+#include "foundation/RunState.h"
 #include "foundation/StringEx.h"
 
 namespace {
 
 DisplaySettings::StageIconLookup& IconLookup() {
-    static DisplaySettings::StageIconLookup lookup;
-    return lookup;
+    struct Slot {
+        DisplaySettings::StageIconLookup value;
+    };
+    return RunState<Slot>().value;
 }
 
 }  // namespace

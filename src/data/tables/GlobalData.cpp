@@ -49,37 +49,37 @@ SerializeDateTime ReadTime(const char* key, SerializeDateTime& cache) {
 }  // namespace
 
 bool GlobalData::IsServiceLogin() {
-    if (isServiceLogin < 0) isServiceLogin = engine::Preferences::Default().GetInt(kServiceLoginKey, 0);
-    return isServiceLogin > 0;
+    if (S().isServiceLogin < 0) S().isServiceLogin = engine::Preferences::Default().GetInt(kServiceLoginKey, 0);
+    return S().isServiceLogin > 0;
 }
 
 void GlobalData::SetIsServiceLogin(bool value) {
-    isServiceLogin = value ? 1 : 0;
+    S().isServiceLogin = value ? 1 : 0;
     engine::Preferences& prefs = engine::Preferences::Default();
-    prefs.SetInt(kServiceLoginKey, isServiceLogin);
+    prefs.SetInt(kServiceLoginKey, S().isServiceLogin);
     prefs.Save();
 }
 
 SerializeDateTime GlobalData::CloudSaveTime() {
-    return ReadTime(kCloudSaveTimeKey, cloudSaveTime);
+    return ReadTime(kCloudSaveTimeKey, S().cloudSaveTime);
 }
 
 void GlobalData::SetCloudSaveTime(SerializeDateTime value) {
-    cloudSaveTime = value;
+    S().cloudSaveTime = value;
     Store(kCloudSaveTimeKey, value);
 }
 
 SerializeDateTime GlobalData::CloudLoadTime() {
-    return ReadTime(kCloudLoadTimeKey, cloudLoadTime);
+    return ReadTime(kCloudLoadTimeKey, S().cloudLoadTime);
 }
 
 void GlobalData::SetCloudLoadTime(SerializeDateTime value) {
-    cloudLoadTime = value;
+    S().cloudLoadTime = value;
     Store(kCloudLoadTimeKey, value);
 }
 
 void GlobalData::ForgetPreferences() {
-    isServiceLogin = -1;
-    cloudSaveTime = {};
-    cloudLoadTime = {};
+    S().isServiceLogin = -1;
+    S().cloudSaveTime = {};
+    S().cloudLoadTime = {};
 }

@@ -7,6 +7,7 @@
 
 #include "data/save/SerializeDateTime.h"
 #include "data/tables/ScriptableGlobalData.h"
+#include "foundation/RunState.h"
 
 class GlobalData {
 public:
@@ -63,7 +64,11 @@ public:
 private:
     static const ScriptableGlobalData& Flags() { return ScriptableGlobalData::InOrDefault(); }
 
-    static inline int32_t isServiceLogin = -1;  // -1: not read yet
-    static inline SerializeDateTime cloudSaveTime{};
-    static inline SerializeDateTime cloudLoadTime{};
+    // The preference-backed values as read in this run.
+    struct State {
+        int32_t isServiceLogin = -1;  // -1: not read yet
+        SerializeDateTime cloudSaveTime{};
+        SerializeDateTime cloudLoadTime{};
+    };
+    static State& S() { return RunState<State>(); }
 };

@@ -76,13 +76,13 @@ int32_t ItemBox::GetCardBoxGrade(std::string_view id) {
 engine::SpritePtr ItemBox::GetBoxSprite(std::string_view id) {
     const std::string name = Get(id).GetBoxSpriteName();
     if (name.empty()) return nullptr;
-    return TableResources::Sprite(&DynamicResMan::GetItemBoxSprite, name);
+    return TableResources::Sprite(SpriteAtlasKind::itemBox, name);
 }
 
 engine::SpritePtr ItemBox::GetBoxFrame(std::string_view id) {
     const std::string name = Get(id).GetBoxFrameName();
-    if (name.empty()) return TableResources::Sprite(&DynamicResMan::GetSprite, "UI_asset_frame");
-    return TableResources::Sprite(&DynamicResMan::GetItemBoxSprite, name);
+    if (name.empty()) return TableResources::Sprite(SpriteAtlasKind::icons, "UI_asset_frame");
+    return TableResources::Sprite(SpriteAtlasKind::itemBox, name);
 }
 
 }  // namespace Tables

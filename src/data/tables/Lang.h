@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/tables/LangTable.h"
+#include "foundation/RunState.h"
 
 namespace Tables {
 
@@ -13,11 +14,14 @@ public:
     static constexpr TableKind kKind = TableKind::Lang;
 
     // The font the localized texts use when one is set (a font name; empty while unset).
-    static const std::string& font() { return font_; }
-    static void SetFont(std::string name) { font_ = std::move(name); }
+    static const std::string& font() { return RunState<Font>().name; }
+    static void SetFont(std::string name) { RunState<Font>().name = std::move(name); }
 
 private:
-    static inline std::string font_;
+    // The font chosen in this run.
+    struct Font {
+        std::string name;
+    };
 };
 
 }  // namespace Tables

@@ -15,11 +15,16 @@ std::string MonsterData::GetName() const {
 }
 
 engine::SpritePtr MonsterData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetMonsterSprite, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::monsters, spriteName);
 }
 
 std::string MonsterData::GetBulletPrefab() const {
     return Lookup::Require(Bullet::Get(bullet), "Bullet", bullet).prefabName;
+}
+
+std::optional<std::string> MonsterData::TryGetBulletPrefab(std::string* error) const {
+    const Bullet::Data* row = Lookup::TryRequire<Bullet>(bullet, error);
+    return row != nullptr ? std::optional<std::string>(row->prefabName) : std::nullopt;
 }
 
 int32_t MonsterData::GetDropGold() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,9 @@ struct MonsterData {
     // The template of the monster's projectile; throws std::out_of_range when the projectile table
     // lacks it (logged by the look-up).
     std::string GetBulletPrefab() const;
+    // GetBulletPrefab without the throw: none too for a projectile without a row (logged) or while
+    // the projectile table is not loaded, with *error (when given) set to what would be thrown.
+    std::optional<std::string> TryGetBulletPrefab(std::string* error = nullptr) const;
     // Gold from goldMin to goldMax, both included.
     int32_t GetDropGold() const;
     // With keyDropRatio % chance keys from keyMin to keyMax, else 0.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ struct MonsterActiveData {
 
     // The template of the active's skill; throws std::out_of_range when the skill table lacks it.
     std::string GetSkillPrefab() const;
+    // GetSkillPrefab without the throw: none too for a skill without a row (logged) or while the
+    // skill table is not loaded, with *error (when given) set to what would be thrown.
+    std::optional<std::string> TryGetSkillPrefab(std::string* error = nullptr) const;
 
     DEEPVAULT_JSON_FIELDS(id, condition, condiValue, conditionDelays, kind, usageCount, activeTime, skillIdx,
                           skillId, skill_opt_str, skill_opt_int, skill_opt_float_1, skill_opt_float_2)

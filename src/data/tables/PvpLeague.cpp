@@ -25,7 +25,7 @@ const PvpLeagueData* FindLeague(int32_t score) {
 }  // namespace
 
 engine::SpritePtr PvpLeagueData::GetLeageIcon() const {
-    return TableResources::Sprite(&DynamicResMan::GetPvpIcon, leagueIcon);
+    return TableResources::Sprite(SpriteAtlasKind::pvp, leagueIcon);
 }
 
 std::string PvpLeagueData::GetLeagueName() const {

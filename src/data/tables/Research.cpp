@@ -17,7 +17,7 @@ std::string ResearchData::GetDesc(int32_t lv) const {
 }
 
 engine::SpritePtr ResearchData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetResearchSprite, spriteName);
+    return TableResources::Sprite(SpriteAtlasKind::research, spriteName);
 }
 
 void ResearchData::AfterJsonRead() {

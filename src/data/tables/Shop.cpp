@@ -10,6 +10,7 @@
 #include "data/tables/TableResources.h"
 #include "engine/text/Format.h"
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 #include "foundation/StringEx.h"
 
 namespace Tables {
@@ -17,8 +18,10 @@ namespace Tables {
 namespace {
 
 Shop::StorePrices& StorePricesHook() {
-    static Shop::StorePrices prices;
-    return prices;
+    struct Slot {
+        Shop::StorePrices value;
+    };
+    return RunState<Slot>().value;
 }
 
 bool ShowsFreeText(PriceKind kind) {
@@ -67,12 +70,12 @@ engine::SpritePtr ShopData::GetPriceIcon() const {
 
 engine::SpritePtr ShopData::GetIconSprite() const {
     if (spriteIcon.empty()) return nullptr;
-    return TableResources::Sprite(&DynamicResMan::GetStoreSprite, spriteIcon);
+    return TableResources::Sprite(SpriteAtlasKind::store, spriteIcon);
 }
 
 engine::SpritePtr ShopData::GetFrameSprite() const {
     if (spriteFrame.empty()) return nullptr;
-    return TableResources::Sprite(&DynamicResMan::GetStoreSprite, spriteFrame);
+    return TableResources::Sprite(SpriteAtlasKind::store, spriteFrame);
 }
 
 void Shop::SetStorePrices(StorePrices prices) {

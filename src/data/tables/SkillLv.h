@@ -35,6 +35,9 @@ public:
     // yet gives its row; a level below 1 or above MAX_LV writes the same and throws
     // std::out_of_range.
     static const Data& Get(int32_t lv);
+    // Get without the throw: null after the same log for a level below 1 or above MAX_LV, or, with
+    // nothing logged, while the table is not loaded.
+    static const Data* TryGet(int32_t lv);
     static int32_t GetReqExp(int32_t lv) { return Get(lv).reqExp; }
 };
 

@@ -13,6 +13,53 @@
 
 namespace Tables {
 
+namespace {
+
+// The two ways the wave walks read a row: Require, which throws, and TryRequire, which gives null
+// and leaves the reason in *error. Both find the row through the table's own Get and its log.
+struct RequiredRows {
+    template <class Table>
+    const typename Table::Data* Row(std::string_view id) const {
+        return &Lookup::Require(Table::Get(id), engine::ToString(Table::kKind), id);
+    }
+};
+struct TriedRows {
+    std::string* error;
+    template <class Table>
+    const typename Table::Data* Row(std::string_view id) const {
+        return Lookup::TryRequire<Table>(id, error);
+    }
+};
+
+template <class Rows>
+std::optional<int32_t> TotalWaveCount(std::string_view id, const Rows& rows) {
+    const StageData* stage = rows.template Row<Stage>(id);
+    if (stage == nullptr) return std::nullopt;
+    int32_t total = 0;
+    for (const std::string& waveId : stage->waves) {
+        const Wave::Data* wave = rows.template Row<Wave>(waveId);
+        if (wave == nullptr) return std::nullopt;
+        total += wave->count();
+    }
+    return total;
+}
+
+template <class Rows>
+const Wave::Data* CurWaveData(std::string_view id, int32_t waveNo, const Rows& rows) {
+    const StageData* stage = rows.template Row<Stage>(id);
+    if (stage == nullptr) return nullptr;
+    int32_t covered = 0;
+    for (const std::string& waveId : stage->waves) {
+        const Wave::Data* wave = rows.template Row<Wave>(waveId);
+        if (wave == nullptr) return nullptr;
+        covered += wave->count();
+        if (covered >= waveNo) return wave;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 DicInt StageData::GenerateStageMonsterLists() const {
     DicInt counts;
     for (const std::string& waveId : waves) {
@@ -33,9 +80,9 @@ DicInt StageData::GenerateStageMonsterLists() const {
 engine::SpritePtr StageData::GetStageBossIconSprite() const {
     switch (stageDiff) {
         case StageDiffKind::boss:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage_boss");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage_boss");
         case StageDiffKind::middleBoss:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage_middleBoss");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage_middleBoss");
         default:
             return nullptr;
     }
@@ -44,11 +91,11 @@ engine::SpritePtr StageData::GetStageBossIconSprite() const {
 engine::SpritePtr StageData::GetChapterDiffIconSprite() const {
     switch (chapDiff) {
         case ChapterDiffKind::normal:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage1");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage1");
         case ChapterDiffKind::hard:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage2");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage2");
         case ChapterDiffKind::hell:
-            return TableResources::Sprite(&DynamicResMan::GetLobbySprite, "UI_icon_stage3");
+            return TableResources::Sprite(SpriteAtlasKind::lobby, "UI_icon_stage3");
         default:
             return nullptr;
     }
@@ -71,22 +118,19 @@ std::string Stage::GenId(std::string_view chapterId, int32_t stageNo) {
 }
 
 int32_t Stage::GetTotalWaveCount(std::string_view id) {
-    const Data& stage = Lookup::Require(Get(id), "Stage", id);
-    int32_t total = 0;
-    for (const std::string& waveId : stage.waves)
-        total += Lookup::Require(Wave::Get(waveId), "Wave", waveId).count();
-    return total;
+    return *TotalWaveCount(id, RequiredRows{});
 }
 
 const Wave::Data* Stage::GetCurWaveData(std::string_view id, int32_t waveNo) {
-    const Data& stage = Lookup::Require(Get(id), "Stage", id);
-    int32_t covered = 0;
-    for (const std::string& waveId : stage.waves) {
-        const Wave::Data& wave = Lookup::Require(Wave::Get(waveId), "Wave", waveId);
-        covered += wave.count();
-        if (covered >= waveNo) return &wave;
-    }
-    return nullptr;
+    return CurWaveData(id, waveNo, RequiredRows{});
+}
+
+std::optional<int32_t> Stage::TryGetTotalWaveCount(std::string_view id, std::string* error) {
+    return TotalWaveCount(id, TriedRows{error});
+}
+
+const Wave::Data* Stage::TryGetCurWaveData(std::string_view id, int32_t waveNo, std::string* error) {
+    return CurWaveData(id, waveNo, TriedRows{error});
 }
 
 std::vector<const Stage::Data*> Stage::GetStagesInChapter(std::string_view chapterId, bool withTuto) {

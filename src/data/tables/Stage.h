@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,8 +75,14 @@ public:
     // The waves of the stage: the sum of max - min + 1 over its wave rows. A stage or wave row the
     // tables lack throws std::out_of_range after the look-up's log.
     static int32_t GetTotalWaveCount(std::string_view id);
-    // The wave row that covers wave number waveNo (from 1); null beyond the last row.
+    // The wave row that covers wave number waveNo (from 1); null beyond the last row. Throws as
+    // GetTotalWaveCount for the rows it reads.
     static const Wave::Data* GetCurWaveData(std::string_view id, int32_t waveNo);
+    // The same two without the throw: none, after the same logs, for a missing row or a table not
+    // loaded, with *error (when given) set to what the throwing look-up raises.
+    static std::optional<int32_t> TryGetTotalWaveCount(std::string_view id, std::string* error = nullptr);
+    static const Wave::Data* TryGetCurWaveData(std::string_view id, int32_t waveNo,
+                                               std::string* error = nullptr);
     // The chapter's stages in table order, the tutorial stage only when withTuto.
     static std::vector<const Data*> GetStagesInChapter(std::string_view chapterId, bool withTuto);
     static int32_t GetStageCount(std::string_view chapterId);

@@ -15,7 +15,7 @@ std::string StatData::GetStatName() const {
 }
 
 engine::SpritePtr StatData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetStatIcon, iconSprite);
+    return TableResources::Sprite(SpriteAtlasKind::stat, iconSprite);
 }
 
 const Stat::Data* Stat::Get(std::string_view id) {

@@ -11,6 +11,7 @@
 #include "data/tables/TableInfo.h"
 #include "data/tables/TableKind.h"
 #include "data/tables/TableMan.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/JsonReader.h"
 
 namespace Tables {
@@ -32,16 +33,24 @@ public:
     // The loaded table object of this class, cached after the first look; null (and nothing cached)
     // while the registry has none.
     static T* In() {
-        if (_instance != nullptr) return _instance;
-        ITable* table = TableMan::Get(T::kKind);
-        _instance = dynamic_cast<T*>(table);
+        engine::Runtime* run = engine::Runtime::Instance();
+        if (_instance != nullptr && _instanceRun == run) return _instance;
+        _instance = dynamic_cast<T*>(TableMan::Get(T::kKind));
+        _instanceRun = run;
         return _instance;
     }
     // The table's data. Throws TableNotLoadedError, naming the table, while it is not loaded.
     static const U& Db() {
+        if (const U* db = TryDb()) return *db;
+        throw TableNotLoadedError(T::kKind);
+    }
+    // The table's data, or null while it is not loaded; *error (when given) then holds the text
+    // Db() throws. Nothing is logged: the reader knows what a missing table costs it.
+    static const U* TryDb(std::string* error = nullptr) {
         const T* table = In();
-        if (table == nullptr || !table->isReadyToUse) throw TableNotLoadedError(T::kKind);
-        return *table->_db;
+        if (table != nullptr && table->isReadyToUse) return table->_db.get();
+        if (error != nullptr) *error = NotLoadedText(T::kKind);
+        return nullptr;
     }
     static bool isLoaded() {
         const T* table = In();
@@ -76,7 +85,10 @@ protected:
 
 private:
     TableInfo* tableInfo_ = nullptr;
+    // The last look-up and the run it was made in (null: outside any run). Only a cache of the
+    // table the run's manager owns: the table clears it when it goes, at the latest with its run.
     static inline T* _instance = nullptr;
+    static inline const engine::Runtime* _instanceRun = nullptr;
 };
 
 }  // namespace Tables

@@ -11,9 +11,12 @@ TableLoadError::TableLoadError(TableKind kind, std::string file, const std::stri
       kind_(kind),
       file_(std::move(file)) {}
 
+std::string NotLoadedText(TableKind kind) {
+    return "design table Tables::" + engine::ToString(kind) +
+           " is read before it was loaded (or its load failed)";
+}
+
 TableNotLoadedError::TableNotLoadedError(TableKind kind)
-    : std::logic_error("design table Tables::" + engine::ToString(kind) +
-                       " is read before it was loaded (or its load failed)"),
-      kind_(kind) {}
+    : std::logic_error(NotLoadedText(kind)), kind_(kind) {}
 
 }  // namespace Tables

@@ -29,6 +29,9 @@ private:
     std::string file_;
 };
 
+// The text of TableNotLoadedError, for a reader that logs a table not loaded instead of throwing.
+std::string NotLoadedText(TableKind kind);
+
 // Db read from a table that is not loaded, or whose load failed.
 class TableNotLoadedError : public std::logic_error {
 public:

@@ -1,23 +1,20 @@
-// Table rows' resources through the run's managers.
+// Table rows' resources through the installed loader.
 #include "data/tables/TableResources.h"
 
-#include "app/ResourceMan.h"
+#include "foundation/Port.h"
 
 namespace Tables::TableResources {
 
-engine::SpritePtr Sprite(SpriteGetter getter, std::string_view spriteName) {
-    const DynamicResMan* atlases = DynamicResMan::In();
-    return atlases != nullptr ? (atlases->*getter)(spriteName) : nullptr;
+engine::SpritePtr Sprite(Atlas atlas, std::string_view spriteName) {
+    return Port<TableResourceLoader>::In().Sprite(atlas, spriteName);
 }
 
 std::shared_ptr<const engine::SkeletonData> Skeleton(std::string_view path, std::string_view name) {
-    ResourceMan* resources = ResourceMan::In();
-    return resources != nullptr ? resources->GetSkeletonData(path, name) : nullptr;
+    return Port<TableResourceLoader>::In().Skeleton(path, name);
 }
 
 VideoClipPtr Video(std::string_view videoName) {
-    ResourceMan* resources = ResourceMan::In();
-    return resources != nullptr ? resources->GetVideoClip(videoName) : nullptr;
+    return Port<TableResourceLoader>::In().Video(videoName);
 }
 
 }  // namespace Tables::TableResources

@@ -12,6 +12,14 @@
 
 namespace Tables {
 
+namespace {
+
+std::string NoLevelRowText(std::string_view id, int32_t lv) {
+    return "Tables::Trap has no row \"" + std::string(id) + "\" at level " + std::to_string(lv);
+}
+
+}  // namespace
+
 const Trap::Data* Trap::Get(std::string_view id, int32_t lv) {
     if (const Datas* levels = Db().data.Find(id)) {
         if (const Data* row = levels->Find(lv)) return row;
@@ -22,10 +30,19 @@ const Trap::Data* Trap::Get(std::string_view id, int32_t lv) {
 
 std::shared_ptr<const engine::SkeletonData> Trap::GetSkeletonData(std::string_view id, int32_t lv) {
     const Data* row = Get(id, lv);
-    if (row == nullptr)
-        throw std::out_of_range("Tables::Trap has no row \"" + std::string(id) + "\" at level " +
-                                std::to_string(lv));
+    if (row == nullptr) throw std::out_of_range(NoLevelRowText(id, lv));
     return TrapAnim::GetSkeletonData(row->animId);
+}
+
+std::shared_ptr<const engine::SkeletonData> Trap::TryGetSkeletonData(std::string_view id, int32_t lv,
+                                                                     std::string* error) {
+    if (TryDb(error) == nullptr) return nullptr;
+    const Data* row = Get(id, lv);
+    if (row == nullptr) {
+        if (error != nullptr) *error = NoLevelRowText(id, lv);
+        return nullptr;
+    }
+    return TrapAnim::TryGetSkeletonData(row->animId, error);
 }
 
 std::string TrapData::GetBulletPrefab() const {

@@ -78,6 +78,11 @@ public:
     // The skeleton data of the trap at that merge level (its TrapAnim row). A trap, level or
     // skeleton row the tables lack throws std::out_of_range after the look-up's log.
     static std::shared_ptr<const engine::SkeletonData> GetSkeletonData(std::string_view id, int32_t lv);
+    // GetSkeletonData without the throw: none too for a missing row (logged) or a table not
+    // loaded, with *error (when given) set to what GetSkeletonData or Db() throws. A skeleton that
+    // cannot be loaded is none with *error untouched.
+    static std::shared_ptr<const engine::SkeletonData> TryGetSkeletonData(std::string_view id, int32_t lv,
+                                                                          std::string* error = nullptr);
 };
 
 }  // namespace Tables

@@ -15,6 +15,12 @@ std::shared_ptr<const engine::SkeletonData> TrapAnim::GetSkeletonData(std::strin
     return TableResources::Skeleton(row.path, row.skeletonData);
 }
 
+std::shared_ptr<const engine::SkeletonData> TrapAnim::TryGetSkeletonData(std::string_view id,
+                                                                         std::string* error) {
+    const Data* row = Lookup::TryRequire<TrapAnim>(id, error);
+    return row != nullptr ? TableResources::Skeleton(row->path, row->skeletonData) : nullptr;
+}
+
 const std::vector<std::string>& TrapAnim::GetPreviewAnimations(std::string_view id) {
     return Lookup::Require(Get(id), "TrapAnim", id).previewAnims;
 }

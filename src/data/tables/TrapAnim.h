@@ -48,6 +48,10 @@ public:
     // The skeleton data the row names (asset skeletonData in the folder path), loaded once; none
     // when it cannot be loaded (logged). An id without a row throws std::out_of_range.
     static std::shared_ptr<const engine::SkeletonData> GetSkeletonData(std::string_view id);
+    // GetSkeletonData without the throw: none too for an id without a row (logged) or while the
+    // table is not loaded, with *error (when given) set to what GetSkeletonData or Db() throws.
+    static std::shared_ptr<const engine::SkeletonData> TryGetSkeletonData(std::string_view id,
+                                                                          std::string* error = nullptr);
     // The row's preview animations; throws std::out_of_range for an id without a row.
     static const std::vector<std::string>& GetPreviewAnimations(std::string_view id);
 };

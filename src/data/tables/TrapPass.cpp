@@ -30,7 +30,7 @@ int32_t TrapPassData::GetReqPassPoint() const {
 }
 
 engine::SpritePtr TrapPassData::GetGradeIcon() const {
-    return TableResources::Sprite(&DynamicResMan::GetTrapPassSprite, gradeSpriteName);
+    return TableResources::Sprite(SpriteAtlasKind::trapPass, gradeSpriteName);
 }
 
 const Reward* TrapPassData::GetReward(UserData::TrapPassKind kind) const {

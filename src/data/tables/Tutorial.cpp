@@ -23,7 +23,7 @@ const Tutorial::Data* Tutorial::Get(std::string_view id) {
 
 std::optional<std::string> Tutorial::GetStageEnterTutorial(std::string_view stageId) {
     const std::string stageKind = engine::ToString(ConditionKind::Stage);
-    const int32_t enter = static_cast<int32_t>(ConditionKindStage::enter);
+    const int32_t enter = EventNo(ConditionKindStage::enter);
     for (const auto& [key, row] : Db().data) {
         if (row.kind == Kind::stage && row.condi.IsRight(stageKind, enter, std::string(stageId)))
             return row.id;

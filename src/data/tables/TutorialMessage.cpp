@@ -12,11 +12,11 @@ std::string TutorialMessageData::GetMessage() const {
 }
 
 engine::SpritePtr TutorialMessageData::GetGuideSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetTutorialSprite, guideSprite);
+    return TableResources::Sprite(SpriteAtlasKind::tutorial, guideSprite);
 }
 
 engine::SpritePtr TutorialMessageData::GetCharacterSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetTutorialSprite, characterSprite);
+    return TableResources::Sprite(SpriteAtlasKind::tutorial, characterSprite);
 }
 
 const TutorialMessage::Data* TutorialMessage::Get(std::string_view id) {

@@ -23,6 +23,11 @@ const UserLv::Data& UserLv::Get(int32_t lv) {
     return Lookup::AtLevel(Db().data, lv, "UserLv");
 }
 
+const UserLv::Data* UserLv::TryGet(int32_t lv) {
+    const DataSet* db = TryDb();
+    return db != nullptr ? Lookup::TryAtLevel(db->data, lv) : nullptr;
+}
+
 const UserLv::Data& UserLv::GetMax() {
     const std::vector<Data>& rows = Db().data;
     return Lookup::AtLevel(rows, static_cast<int32_t>(rows.size()), "UserLv");

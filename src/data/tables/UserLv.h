@@ -38,6 +38,9 @@ public:
     // The row of level lv; a level below 1 or past the last row writes "Wrong lv {0}" and then
     // throws std::out_of_range.
     static const Data& Get(int32_t lv);
+    // Get without the throw: null after the same log, or, with nothing logged, while the table is
+    // not loaded.
+    static const Data* TryGet(int32_t lv);
     // The last row, and its level. An empty table throws std::out_of_range after the same log.
     static const Data& GetMax();
     static int32_t GetMaxLv() { return GetMax().lv; }

@@ -12,7 +12,7 @@
 namespace Tables {
 
 engine::SpritePtr UserSkillData::GetSprite() const {
-    return TableResources::Sprite(&DynamicResMan::GetUserSkillIcon, iconName);
+    return TableResources::Sprite(SpriteAtlasKind::skillIcons, iconName);
 }
 
 std::string UserSkillData::GetName() const {

@@ -2,12 +2,15 @@
 #include "foundation/DevelopeCommon/BroadcasterInner.h"
 
 #include "foundation/LogEx.h"
+#include "foundation/RunState.h"
 
 namespace DevelopeCommon {
 
 BroadcasterInner::Table& BroadcasterInner::tableName() {
-    static Table table;
-    return table;
+    struct Slot {
+        Table value;
+    };
+    return RunState<Slot>().value;
 }
 
 void BroadcasterInner::OnListenerEnable(std::string_view eventType, const std::type_info& type,

@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Http.h"
 #include "engine/routine/Routine.h"
+#include "foundation/RunState.h"
 #include "foundation/TimeQuery.h"
 
 namespace DevelopeCommon {
@@ -23,12 +24,16 @@ namespace DevelopeCommon {
 namespace {
 
 std::string& ObjectKey() {
-    static std::string key;
-    return key;
+    struct Slot {
+        std::string value;
+    };
+    return RunState<Slot>().value;
 }
 std::string& IpEchoAddress() {
-    static std::string url;
-    return url;
+    struct Slot {
+        std::string value;
+    };
+    return RunState<Slot>().value;
 }
 
 engine::Routine AnswerLater(std::function<void()> answer) {

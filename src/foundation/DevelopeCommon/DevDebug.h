@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "foundation/Compose.h"
 #include "foundation/LogText.h"
+#include "foundation/RunState.h"
 
 namespace DevelopeCommon {
 
@@ -19,8 +20,11 @@ public:
     // The kinds of platform log message HandleException is told about.
     enum class LogType { Error, Assert, Warning, Log, Exception };
 
-    // The developer log file's path, set by SetupLogFile; nothing writes to it.
-    static inline std::optional<std::string> system_log_file;
+    // The developer log file's path, set for the run by SetupLogFile; nothing writes to it.
+    struct LogFileSlot {
+        std::optional<std::string> value;
+    };
+    static inline RunField<LogFileSlot> system_log_file;
 
     static void Assert(bool shouldbe, Text msg);
     template <class... Args>

@@ -1,9 +1,11 @@
 // Velmora::Singleton<T>: a plain object made with T's public parameterless constructor on first use,
-// without a lock (main thread only).
+// without a lock (main thread only). It belongs to the run (RunState): a new runtime starts without one.
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "foundation/RunState.h"
 
 namespace Velmora {
 
@@ -13,22 +15,23 @@ public:
     virtual ~Singleton() = default;
 
     static T& Instance() {
-        if (!InInstance) InInstance = std::make_shared<T>();
-        return *InInstance;
+        Slot& slot = RunState<Slot>();
+        if (!slot.instance) slot.instance = std::make_shared<T>();
+        return *slot.instance;
     }
-    static bool IsValid() { return InInstance != nullptr; }
-    // Forgets the instance; the old object stays allocated until the program ends.
+    static bool IsValid() { return RunState<Slot>().instance != nullptr; }
+    // Forgets the instance; the old object stays allocated until the run ends.
     virtual void Clear() {
-        if (InInstance) Retired().push_back(std::move(InInstance));
-        InInstance = nullptr;
+        Slot& slot = RunState<Slot>();
+        if (slot.instance) slot.retired.push_back(std::move(slot.instance));
+        slot.instance = nullptr;
     }
 
 private:
-    static std::vector<std::shared_ptr<T>>& Retired() {
-        static std::vector<std::shared_ptr<T>> retired;
-        return retired;
-    }
-    static inline std::shared_ptr<T> InInstance;
+    struct Slot {
+        std::shared_ptr<T> instance;
+        std::vector<std::shared_ptr<T>> retired;
+    };
 };
 
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/animator/Animator.h"
 #include "engine/ui/Button.h"
+#include "foundation/RunState.h"
 #include "foundation/SafeCoroutine.h"
 
 float ButtonCooler::Data::GetRemainedSec() const {
@@ -20,8 +21,10 @@ ButtonCooler::ButtonCooler() = default;
 ButtonCooler::~ButtonCooler() = default;
 
 std::unordered_map<std::string, ButtonCooler::Data>& ButtonCooler::coolers() {
-    static std::unordered_map<std::string, Data> table;
-    return table;
+    struct Slot {
+        std::unordered_map<std::string, Data> value;
+    };
+    return RunState<Slot>().value;
 }
 
 float ButtonCooler::nowTime() {
@@ -45,8 +48,10 @@ void ButtonCooler::OnPointerClick(engine::PointerEventData& /*data*/) {
 }
 
 std::vector<engine::Ref<ButtonCooler>>& ButtonCooler::enabledCoolers() {
-    static std::vector<engine::Ref<ButtonCooler>> list;
-    return list;
+    struct Slot {
+        std::vector<engine::Ref<ButtonCooler>> value;
+    };
+    return RunState<Slot>().value;
 }
 
 void ButtonCooler::OnEnable() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/RunState.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ engine::Ref<UIFader>& Instance() {
 }
 
 UIFader::CameraSource& CameraSourceSlot() {
-    static UIFader::CameraSource source = nullptr;
-    return source;
+    struct Slot {
+        UIFader::CameraSource value = nullptr;
+    };
+    return RunState<Slot>().value;
 }
 
 }  // namespace

@@ -46,16 +46,16 @@ GameLoading* GameLoading::In() {
 
 void GameLoading::Show(bool isOn) {
     if (isOn) {
-        ++_requestedCount;
+        ++S().requestedCount;
         if (In() == nullptr) OpenGameLoading();
         return;
     }
-    if (_requestedCount <= 0) {
+    if (S().requestedCount <= 0) {
         // Below zero, the next request's close would leave the screen open for good.
         LogEx::W(Log::UI, kCloseWithoutOpen);
         return;
     }
-    if (--_requestedCount == 0) {
+    if (--S().requestedCount == 0) {
         HideProgress();
         CloseWebLoading();
     }
@@ -63,7 +63,7 @@ void GameLoading::Show(bool isOn) {
 
 void GameLoading::Clear() {
     CloseWebLoading();
-    _requestedCount = 0;
+    S().requestedCount = 0;
 }
 
 void GameLoading::ShowProgress(std::string_view statusText, bool gaugeOn) {

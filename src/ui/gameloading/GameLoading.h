@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/routine/Routine.h"
+#include "foundation/RunState.h"
 #include "ui/UIObject.h"
 
 class SafeCoroutine;
@@ -62,7 +63,7 @@ public:
     // The open screen, or null.
     static GameLoading* In();
     // Open requests not yet matched by a close.
-    static int32_t requestedCount() { return _requestedCount; }
+    static int32_t requestedCount() { return S().requestedCount; }
     // isOn adds a request and opens the screen unless it is open. Otherwise one request is matched,
     // and the screen closes when none is left; a close without an open request is logged and
     // changes nothing, so the count never goes below zero.
@@ -112,7 +113,11 @@ private:
     static engine::Ref<GameLoading>& instance();
     void ShowPercent();
 
-    static inline int32_t _requestedCount = 0;
+    // The open requests of this run.
+    struct State {
+        int32_t requestedCount = 0;
+    };
+    static State& S() { return RunState<State>(); }
     engine::Color _blindedColor;
     engine::Color _clearedColor;
     bool _isLoaded = false;

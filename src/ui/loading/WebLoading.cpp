@@ -20,16 +20,16 @@ WebLoading* WebLoading::In() {
 
 void WebLoading::Show(bool isOn) {
     if (isOn) {
-        ++_requestedCount;
+        ++S().requestedCount;
         if (In() == nullptr) instance() = dynamic_cast<WebLoading*>(UIIDEx::Open(UIID::WebLoading));
         return;
     }
-    if (_requestedCount <= 0) {
+    if (S().requestedCount <= 0) {
         // Below zero the overlay could never close again at the next request's release.
         LogEx::W(Log::UI, "WebLoading.Show(false) without a request");
         return;
     }
-    if (--_requestedCount == 0) {
+    if (--S().requestedCount == 0) {
         WebLoading* open = In();
         instance() = nullptr;
         if (open != nullptr) open->Close();
@@ -40,7 +40,7 @@ void WebLoading::Clear() {
     WebLoading* open = In();
     instance() = nullptr;
     if (open != nullptr) open->Close();
-    _requestedCount = 0;
+    S().requestedCount = 0;
 }
 
 engine::Routine WebLoading::WaitForSomething(std::function<bool()> someChecks) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "foundation/RunState.h"
 #include "ui/UIObject.h"
 
 namespace UI {
@@ -16,7 +17,7 @@ public:
     // The open overlay, or null.
     static WebLoading* In();
     // Requests not yet released.
-    static int32_t requestedCount() { return _requestedCount; }
+    static int32_t requestedCount() { return S().requestedCount; }
 
     // isOn adds a request (opening the overlay when none is open); otherwise one request is
     // released, and the overlay closes when none is left. Releasing more than was requested is
@@ -35,7 +36,11 @@ public:
 private:
     static engine::Routine WaitCR(std::function<bool()> someChecks);
     static engine::Ref<WebLoading>& instance();
-    static inline int32_t _requestedCount = 0;
+    // The open requests of this run.
+    struct State {
+        int32_t requestedCount = 0;
+    };
+    static State& S() { return RunState<State>(); }
     bool tookBackKey = false;
 };
 

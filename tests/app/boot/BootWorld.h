@@ -1,6 +1,7 @@
-// The world of the boot and scene tests: a headless harness with the game's layers, templates and
-// eight scenes over the shipped design data, a null audio device, a temporary data folder, and the
-// whole-run singletons reset around each test.
+// The world of the boot and scene tests: a headless harness with the game's layers, and on it the
+// game as the executable sets it up (GameSetup's headless option set: templates, eight scenes, the
+// installed ports, a null audio device) over the shipped design data, with the harness's temporary
+// data folder and clock; the harness's runtime takes the run's state with it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,38 +12,19 @@
 #include <vector>
 
 #include "app/AppMan.h"
-#include "app/AppRegistry.h"
 #include "app/boot/BootLinks.h"
-#include "app/modes/GameScenes.h"
 #include "app/modes/ModeLinks.h"
+#include "app/run/GameSetup.h"
 #include "app/scene/GameMan.h"
 #include "data/save/UserDataMan.h"
-#include "data/tables/GlobalData.h"
-#include "data/tables/ScriptableGlobalData.h"
 #include "data/tables/TableMan.h"
 #include "data/tables/Tutorial.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
-#include "foundation/TimeMan.h"
-#include "ui/AndroidBack.h"
 #include "ui/UITestScreens.h"
 
 namespace boottest {
-
-inline void ResetStatics() {
-    if (LocalData::HasInstance()) LocalData::In().Destroy();
-    if (TimeMan::HasInstance()) TimeMan::In().Destroy();
-    ScriptableGlobalData::Forget();
-    GlobalData::ForgetPreferences();
-    ModeLinks::Reset();
-    BootLinks::Reset();
-    AppMan::InstallPvp({}, {});
-    AppMan::ClearStartError();
-    AndroidBack::Clear();
-}
 
 inline engine::testing::HarnessOptions Options() {
     engine::testing::HarnessOptions options = uitest::WithGameLayers();
@@ -53,15 +35,11 @@ inline engine::testing::HarnessOptions Options() {
 class BootWorld : public ::testing::Test {
 public:
     BootWorld() {
-        ResetStatics();
-        AppRegistry::RegisterAll(harness.GetRuntime());
-        GameScenes::RegisterAll(harness.GetRuntime());
+        setup = std::make_unique<GameSetup>(GameSetup::Options::Headless(), harness.GetRuntime());
+        EXPECT_TRUE(setup->Build()) << setup->error();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
     }
-    ~BootWorld() override {
-        audio.reset();
-        ResetStatics();
-    }
+    ~BootWorld() override { setup.reset(); }
 
     // Writes the player's save before the game starts, as an earlier run would have left it.
     void PrepareSave(const std::function<void(LocalData&)>& edit) {
@@ -94,8 +72,7 @@ public:
     }
 
     engine::testing::Harness harness{Options()};
-    std::unique_ptr<engine::AudioSystem> audio = std::make_unique<engine::AudioSystem>(
-        harness.GetRuntime(), engine::CreateAudioBackend(engine::AudioDevice::Null));
+    std::unique_ptr<GameSetup> setup;
 };
 
 }  // namespace boottest

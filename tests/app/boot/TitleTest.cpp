@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppInit.h"
+#include "app/TemplateRegistry.h"
 #include "app/boot/BootWorld.h"
 #include "app/boot/Pan_Title.h"
-#include "app/TemplateRegistry.h"
-#include "engine/core/Time.h"
+#include "data/tables/GlobalData.h"
 #include "data/tables/AppSettings.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
+#include "foundation/Port.h"
 #include "ui/UIIDEx.h"
 #include "ui/text/UIText.h"
 
@@ -147,13 +151,32 @@ TEST_F(TitleTest, TheTestModeFlagSkipsTheTerms) {
     EXPECT_FALSE(UserDataMan::data().gameService()->HasTermsAgree());
 }
 
+// A game service that keeps the log-in's answer for the test to give, and counts cloud syncs.
+class LogInLinks : public BootLinks {
+public:
+    explicit LogInLinks(int& syncs) : syncs_(syncs) {}
+    bool GameServiceLogIn(std::function<void(bool)> onLogIn) override {
+        pending = std::move(onLogIn);
+        return true;
+    }
+    bool CloudSync() override {
+        ++syncs_;
+        return true;
+    }
+
+    std::function<void(bool)> pending;
+
+private:
+    int& syncs_;
+};
+
 // Step 9 with the log-in switched on: the time from the log-in request to step 10, in game time.
 double LogInStepSeconds(BootWorld& world, engine::testing::Harness& harness, bool answers, int& syncs) {
     world.PrepareSave(BootWorld::AgreeTerms);
     GlobalData::SetIsServiceLogin(true);
-    std::function<void(bool)> pending;
-    BootLinks::In().gameServiceLogIn = [&pending](std::function<void(bool)> onLogIn) { pending = onLogIn; };
-    BootLinks::In().cloudSync = [&syncs] { ++syncs; };
+    auto links = std::make_shared<LogInLinks>(syncs);
+    Port<BootLinks>::Install(links);
+    std::function<void(bool)>& pending = links->pending;
     harness.GetRuntime().Start(0);
     if (!harness.StepUntil(600, [&] { return static_cast<bool>(pending); })) return -1;
     const double asked = engine::Time::Elapsed();

@@ -22,6 +22,7 @@
 #include "data/tables/Tutorial.h"
 #include "data/tables/Unlock.h"
 #include "engine/ui/Button.h"
+#include "foundation/Port.h"
 #include "progression/Pop_UserLevelUp.h"
 
 namespace {
@@ -215,18 +216,36 @@ TEST_F(CheatManTest, WaitingKindsChangeNothingUntilTheirSubsystemIsInstalled) {
     EXPECT_EQ(Save().researchs()->Count(), 0u);
     EXPECT_EQ(Asset(Save(), AssetKind::gold), gold);
 
-    std::vector<int32_t> scores;
-    std::vector<bool> matches;
-    std::vector<std::pair<UserData::TrapPassKind, int32_t>> taken;
-    CheatLinks& links = CheatLinks::In();
-    links.pvpAddScore = [&](int32_t value) { scores.push_back(value); };
-    links.pvpMatchingDirectly = [&](bool invader) { matches.push_back(invader); };
-    // Only the first free step can be taken.
-    links.trapPassIsReceivable = [](UserData::TrapPassKind kind, int32_t index) {
-        return kind == UserData::TrapPassKind::normal && index == 0;
+    // The three pieces as doubles: only the first free trap-pass step can be taken, and only one
+    // research is unlocked.
+    class Pieces : public CheatLinks {
+    public:
+        bool PvpAddScore(int32_t value) override {
+            scores.push_back(value);
+            return true;
+        }
+        void PvpMatchingDirectly(bool invader) override { matches.push_back(invader); }
+        bool HasTrapPass() const override { return true; }
+        bool TrapPassIsReceivable(UserData::TrapPassKind kind, int32_t index) override {
+            return kind == UserData::TrapPassKind::normal && index == 0;
+        }
+        void TrapPassReceivePassReward(UserData::TrapPassKind kind, int32_t index) override {
+            taken.emplace_back(kind, index);
+        }
+        bool HasResearch() const override { return true; }
+        bool ResearchIsLocked(const std::string& id) override { return id != unlocked; }
+
+        std::string unlocked;
+        std::vector<int32_t> scores;
+        std::vector<bool> matches;
+        std::vector<std::pair<UserData::TrapPassKind, int32_t>> taken;
     };
-    links.trapPassReceivePassReward = [&](UserData::TrapPassKind kind, int32_t index) { taken.emplace_back(kind, index); };
-    links.researchIsLocked = [&](const std::string& id) { return id != research; };
+    auto pieces = std::make_shared<Pieces>();
+    pieces->unlocked = research;
+    Port<CheatLinks>::Install(pieces);
+    const std::vector<int32_t>& scores = pieces->scores;
+    const std::vector<bool>& matches = pieces->matches;
+    const std::vector<std::pair<UserData::TrapPassKind, int32_t>>& taken = pieces->taken;
 
     Press(CheatKind::PvpScoreUp, 30);
     Press(CheatKind::PvpScoreDown, 20);

@@ -14,6 +14,8 @@
 #include "battle/world/StageBase.h"
 #include "battle/world/StageMan.h"
 #include "data/rules/BattleDoubles.h"
+#include "data/tables/GlobalData.h"
+#include "data/tables/ScriptableGlobalData.h"
 #include "data/tables/Stage.h"
 #include "data/tables/Tutorial.h"
 #include "data/tables/UserSkill.h"

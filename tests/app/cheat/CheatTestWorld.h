@@ -34,7 +34,6 @@ protected:
         : UIFixture({UIID::Pop_UserLevelUp, UIID::Pop_SupportBox, UIID::Pop_PromotionPackage,
                      UIID::Pop_PvpNickName, UIID::Pop_LanguageSelectInConfig}) {
         CheatLinks::Reset();
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         engine::Templates& store = engine::Templates::Get();
         TemplateRegistry::Register(store, "ui-notice", UI::NoticeTemplates::List());
@@ -49,8 +48,6 @@ protected:
     ~CheatWorld() override {
         CheatLinks::Reset();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     // The save of that name opened afresh from its file (a new player when there is none), and the

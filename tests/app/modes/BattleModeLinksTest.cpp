@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "battle/world/StageWorld.h"
 #include "data/tables/Rules.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -35,30 +37,28 @@ public:
     std::optional<WorldData> started;
 };
 
+class BattleModeLinksTest;
+
+// The battle's own start, with the scene's chapter stage swapped for the recording one first.
+class SwappingStart : public BattleModeLinks {
+public:
+    explicit SwappingStart(BattleModeLinksTest& test) : test_(test) {}
+    bool StageManInit(StageMode mode, const Tables::StageData& row) override;
+
+private:
+    BattleModeLinksTest& test_;
+};
+
 class BattleModeLinksTest : public BootWorld {
+    friend class SwappingStart;
+
 protected:
     BattleModeLinksTest() {
         PrepareSave([](LocalData& data) {
             AgreeTerms(data);
             data.stages()->StageClear(TutorialStage(), 0);
         });
-        // The installed start, with the scene's chapter stage swapped for the recording one.
-        ModeLinks& links = ModeLinks::In();
-        links.stageManInit = [this, start = links.stageManInit](StageMode mode,
-                                                                const Tables::StageData& row) {
-            StageMan* stageMan = StageMan::In();
-            ASSERT_NE(stageMan, nullptr);
-            sceneMode = stageMan->mode;
-            sceneHadChapterStage = dynamic_cast<StageWorld*>(stageMan->stage.Get()) != nullptr;
-            StageBase* built = stageMan->stage.Get();
-            stage = stageMan->Owner()->AddComponent<RecordingStage>();
-            if (built != nullptr) {
-                stage->world = built->world;
-                stage->manaCon = built->manaCon;
-            }
-            stageMan->stage = stage;
-            start(mode, row);
-        };
+        Port<ModeLinks>::Install(std::make_shared<SwappingStart>(*this));
         Start();
         EXPECT_TRUE(StepUntilScene(GameScene::Lobby));
     }
@@ -81,6 +81,24 @@ protected:
     StageMode sceneMode = StageMode::None;
     bool sceneHadChapterStage = false;
 };
+
+bool SwappingStart::StageManInit(StageMode mode, const Tables::StageData& row) {
+    StageMan* stageMan = StageMan::In();
+    if (stageMan == nullptr) {
+        ADD_FAILURE() << "the battle scene has no stage manager";
+        return true;
+    }
+    test_.sceneMode = stageMan->mode;
+    test_.sceneHadChapterStage = dynamic_cast<StageWorld*>(stageMan->stage.Get()) != nullptr;
+    StageBase* built = stageMan->stage.Get();
+    test_.stage = stageMan->Owner()->AddComponent<RecordingStage>();
+    if (built != nullptr) {
+        test_.stage->world = built->world;
+        test_.stage->manaCon = built->manaCon;
+    }
+    stageMan->stage = test_.stage;
+    return BattleModeLinks::StageManInit(mode, row);
+}
 
 TEST_F(BattleModeLinksTest, GameAndTutorialBuildTheirWorldDataAndStartTheStage) {
     struct Case {

@@ -4,15 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/boot/BootWorld.h"
+#include "app/modes/BattleModeLinks.h"
 #include "app/sound/SoundMan.h"
 #include "engine/core/Time.h"
+#include "foundation/Port.h"
+#include "ui/AndroidBack.h"
 
 namespace {
+
+// The battle's links with a stage start that only records what it was asked to start.
+class RecordingStart : public BattleModeLinks {
+public:
+    RecordingStart(std::vector<std::string>& started, std::vector<StageMode>& modes)
+        : started_(started), modes_(modes) {}
+    bool StageManInit(StageMode mode, const Tables::StageData& stage) override {
+        started_.push_back(stage.id);
+        modes_.push_back(mode);
+        return true;
+    }
+
+private:
+    std::vector<std::string>& started_;
+    std::vector<StageMode>& modes_;
+};
 
 using boottest::BootWorld;
 
@@ -23,10 +43,7 @@ protected:
             AgreeTerms(data);
             data.stages()->StageClear(TutorialStage(), 0);
         });
-        ModeLinks::In().stageManInit = [this](StageMode mode, const Tables::StageData& stage) {
-            started.push_back(stage.id);
-            modes.push_back(mode);
-        };
+        Port<ModeLinks>::Install(std::make_shared<RecordingStart>(started, modes));
         Start();
         EXPECT_TRUE(StepUntilScene(GameScene::Lobby));
     }

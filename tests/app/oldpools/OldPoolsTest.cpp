@@ -224,15 +224,12 @@ TEST_F(OldPoolsTest, TheCachedTweenIsRestartedOnlyWhenAskedOrNoLongerPlaying) {
 
 TEST(PoolTestSceneTest, TheFirstFrameLoadsTheClientTablesAndOpensTheLocalSave) {
     engine::testing::Harness h;
-    Tables::TableMan::UnloadAll();
     Object::Create("PoolTest")->AddComponent<PoolTest>();
     EXPECT_EQ(Tables::TableMan::Get(Tables::TableKind::Stage), nullptr);
     h.StepFrames(1);
     EXPECT_NE(Tables::TableMan::Get(Tables::TableKind::Stage), nullptr);
     ASSERT_TRUE(LocalData::HasInstance());
     EXPECT_NE(LocalData::In().db, nullptr);
-    LocalData::In().Destroy();
-    Tables::TableMan::UnloadAll();
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ inline engine::ResourceResult<std::string> FixtureText(std::string_view resource
 class PoolSetUpTest : public ::testing::Test {
 protected:
     PoolSetUpTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::SetTextSource(FixtureText);
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");
@@ -47,12 +46,6 @@ protected:
         for (const char* key : kKeys)
             Bind(key);
         Velmora::PoolingSystem::PoolMan::In()->Init();
-    }
-    ~PoolSetUpTest() override {
-        PoolBindings::Clear();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
     }
 
     // Every key a scene's set-up fills.

@@ -56,7 +56,6 @@ protected:
                                     uitest::ProbeTemplate(UIID::ShortMsg)});
         game = dynamic_cast<UIGame*>(UICanvas::FindCanvas(store.Instantiate("UI/UIGame")));
     }
-    ~GameManTest() override { AndroidBack::Clear(); }
 
     static GameMan& Man() { return *GameMan::In(); }
     bool Interactable() const { return game->canvasGroup->Interactable(); }

@@ -98,7 +98,6 @@ protected:
         Write(root / "Sound/Mixers/Sfx.json", kSfxMixer);
         Write(root / "Sound/Mixers/Bgm.json", kBgmMixer);
         engine::Resources::SetRootOverride(root);
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::SetTextSource(TableText);
         Tables::TableMan::Load(Tables::RefKind::Client, false);
 
@@ -108,8 +107,6 @@ protected:
     }
     ~SoundWorld() override {
         audio.reset();
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
         engine::Resources::SetRootOverride(std::nullopt);
     }
 

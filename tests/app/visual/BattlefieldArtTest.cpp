@@ -53,10 +53,8 @@ class BattlefieldArtTest : public ::testing::Test {
 protected:
     BattlefieldArtTest() {
         AppRegistry::RegisterAll(harness.GetRuntime());
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
     }
-    ~BattlefieldArtTest() override { Tables::TableMan::UnloadAll(); }
 
     engine::testing::Harness harness;
 };

@@ -22,26 +22,26 @@
 #include "battle/hud/Card.h"
 #include "battle/hud/ManaController.h"
 #include "battle/hud/Pop_StageResult.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/roulette/UISkillSlotController.h"
 #include "battle/hud/roulette/UISlotSkillSelector.h"
-#include "battle/hud/wave/Pan_Stage.h"
 #include "battle/hud/wave/Pop_SelectSkill.h"
 #include "battle/hud/wavectl/UIWaveController.h"
 #include "battle/hud/wavectl/UIWaveStarter.h"
 #include "battle/hud/wavectl/UIWaveTimer.h"
 #include "battle/traps/Trap.h"
 #include "battle/world/AIEntity.h"
-#include "battle/world/BattleLayout.h"
 #include "battle/world/BattleEntity.h"
+#include "battle/world/BattleLayout.h"
 #include "battle/world/Fsm/FSM.h"
 #include "battle/world/Fsm/FSMState.h"
 #include "battle/world/InGame/Tile.h"
-#include "battle/world/Monster.h"
-#include "battle/world/Status.h"
 #include "battle/world/InputMan.h"
 #include "battle/world/Map/TileController.h"
+#include "battle/world/Monster.h"
 #include "battle/world/StageMan.h"
 #include "battle/world/StageWorld.h"
+#include "battle/world/Status.h"
 #include "battle/world/UserSkillMan.h"
 #include "battle/world/WaveController.h"
 #include "battle/world/WorldGenerator.h"
@@ -64,8 +64,7 @@ namespace e2etest {
 class PointerPlayer : public boottest::BootWorld {
 public:
     // Every draw of the run comes from the seed: the global generator, the clock-seeded ones (the
-    // deal) and the collection generator, which lives for the whole process and would otherwise
-    // carry over whatever the tests before this one drew (wave groups, roulette offers).
+    // deal) and the collection generator (wave groups, roulette offers).
     // DEEPVAULT_E2E_SEED=N plays the run with another seed and clock reading, for sweeps by hand.
     PointerPlayer() {
         uint32_t seed = engine::Random::FixedSeed().value_or(12345u);

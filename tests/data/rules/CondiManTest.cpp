@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/world/StageMan.h"
+#include "battle/world/StagePerkListener.h"
 #include "data/rules/BattleDoubles.h"
 #include "data/rules/CondiInfo.h"
 #include "data/rules/RulesTestFixture.h"
 #include "data/save/UserDataMan.h"
 #include "engine/core/Object.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -23,7 +27,10 @@ using rulestest::TestStage;
 
 class CondiManTest : public rulestest::RulesTest {
 protected:
-    CondiManTest() { OpenSave(); }
+    CondiManTest() {
+        OpenSave();
+        Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());
+    }
     static Progress& Saved() { return UserDataMan::data().playInfo()->progress; }
     static CondiMan& Bus() { return *CondiMan::In(); }
 
@@ -57,6 +64,23 @@ TEST_F(CondiManTest, BroadCastCountsUnderTheKeyTextOfKindEventAndTarget) {
     EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Kill, 0, "m_goblin"), 3u);
     EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Stage, 4), 2u);
     EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Wave, 0), 0u);
+}
+
+// The named event numbers count under the keys the design tables spell with the numbers.
+TEST_F(CondiManTest, NamedEventsCountUnderTheKeysOfTheirNumbers) {
+    Bus().BroadCast(ConditionKind::Stage, ConditionKindStage::win, "normal_1_1", 1);
+    Bus().BroadCast(ConditionKind::Stage, ConditionKindStage::loseTotal, std::nullopt, 1);
+    Bus().BroadCast(ConditionKind::Merge, ConditionKindMerge::mergeLv3, std::nullopt, 1);
+    Bus().BroadCast(ConditionKind::Payment, ConditionKindPayment::price, std::nullopt, 5);
+    Bus().BroadCast(ConditionKind::Pvp, ConditionKindPvp::lose, std::nullopt, 1);
+
+    const std::vector<std::pair<std::string, uint64_t>> expected = {
+        {"Stage_1_normal_1_1", 1}, {"Stage_7_", 1}, {"Merge_3_", 1}, {"Payment_1_", 5}, {"Pvp_2_", 1}};
+    for (const auto& [key, count] : expected)
+        EXPECT_EQ(Saved().Get(key), count) << key;
+    EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Stage, ConditionKindStage::win, "normal_1_1"),
+              1u);
+    EXPECT_EQ(CondiMan::GetValueFromUserData(ConditionKind::Merge, ConditionKindMerge::mergeLv3), 1u);
 }
 
 TEST_F(CondiManTest, ACountNearTheTopWrapsModuloTwoToTheSixtyFour) {

@@ -47,9 +47,6 @@ std::string UserLvTable() {
 class Logic_CardTest : public ::testing::Test {
 protected:
     Logic_CardTest() { UserDataMan::data().Open("UserData"); }
-    ~Logic_CardTest() override {
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-    }
 
     // Owns the card at that level with that many copies held and ever obtained.
     static void Own(const std::string& id, int32_t lv, int32_t count, int32_t totCount = 0) {

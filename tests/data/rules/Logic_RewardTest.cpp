@@ -15,6 +15,7 @@
 #include "engine/core/Templates.h"
 #include "ui/AndroidBack.h"
 #include "ui/UIIDEx.h"
+#include "ui/UIRulesPresenter.h"
 #include "ui/UITestScreens.h"
 
 namespace {
@@ -33,9 +34,9 @@ protected:
             store, "test",
             {uitest::ProbeTemplate(UIID::Pop_OpenReward), uitest::ProbeTemplate(UIID::Pop_CardBoxOpen)});
         store.Instantiate("UI/UIGame");
+        UIRulesPresenter::Install();
         OpenSave();
     }
-    ~Logic_RewardTest() override { AndroidBack::Clear(); }
 
     static std::shared_ptr<RewardBox> GoldBox(int32_t amount) {
         auto box = std::make_shared<RewardBox>();

@@ -26,6 +26,7 @@
 #include "foundation/DevelopeCommon/Broadcaster.h"
 #include "ui/AndroidBack.h"
 #include "ui/UIGame.h"
+#include "ui/UIRulesPresenter.h"
 #include "ui/UITemplates.h"
 #include "ui/UITestScreens.h"
 
@@ -95,6 +96,7 @@ protected:
         : harness(uitest::WithGameLayers()), tables(QuestTables(std::move(moreTables))) {
         uitest::Journal().clear();
         AndroidBack::Clear();
+        UIRulesPresenter::Install();
         if (withDisplay) {
             engine::Templates& store = engine::Templates::Get();
             UITemplates::Register(store);
@@ -114,7 +116,6 @@ protected:
             DevelopeCommon::Broadcaster<>::DisableListener(name, Recorder(name));
         DevelopeCommon::Broadcaster<int>::DisableListener(Constant::Event::DAILY_QUEST_STEP_REWRAD_RECEIVED,
                                                           boardListener);
-        AndroidBack::Clear();
         rewardtest::CloseLiveSave();
     }
 

@@ -4,16 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/world/StageMan.h"
+#include "battle/world/StagePerkListener.h"
 #include "data/rules/BattleDoubles.h"
 #include "data/rules/CondiMan.h"
 #include "data/rules/RewardTestFixture.h"
 #include "data/save/Reward.h"
 #include "data/save/UserDataMan.h"
 #include "engine/core/Object.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -34,7 +37,10 @@ UserData::Ticket& Energy() {
 
 class RewardBoxTest : public rewardtest::RewardTest {
 protected:
-    RewardBoxTest() { OpenSave(); }
+    RewardBoxTest() {
+        OpenSave();
+        Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());
+    }
 };
 
 TEST_F(RewardBoxTest, CreditsCardsThenAssetsThenTicketsAndWritesTheSaveOnce) {

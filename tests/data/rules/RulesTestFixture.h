@@ -18,6 +18,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace rulestest {
 
@@ -27,29 +28,10 @@ inline std::filesystem::path FixtureRoot() {
 
 // Loads every table for the life of the object: a text of `replaced` (by resource path, such as
 // "Tables/Rules"), else the fixture's, else the shipped one.
-class RulesTables {
+class RulesTables : public gametest::ScopedTables {
 public:
-    explicit RulesTables(std::map<std::string, std::string> replaced = {}) {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [replaced =
-                 std::move(replaced)](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = replaced.find(std::string(resourcePath)); found != replaced.end())
-                    return found->second;
-                const std::filesystem::path file = FixtureRoot() / (std::string(resourcePath) + ".json");
-                std::ifstream in(file, std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~RulesTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    RulesTables(const RulesTables&) = delete;
-    RulesTables& operator=(const RulesTables&) = delete;
+    explicit RulesTables(std::map<std::string, std::string> replaced = {})
+        : ScopedTables(std::move(replaced), FixtureRoot()) {}
 };
 
 // The fixture's Rules text with one numeric member of its rows given another value.
@@ -64,16 +46,11 @@ inline std::string RulesWith(const std::string& member, int value) {
 
 // A harness and the fixture tables; the save of the data folder is opened on request and
 // forgotten afterwards.
-class RulesTest : public ::testing::Test {
+class RulesTest : public gametest::GameWorld<RulesTables> {
 protected:
-    ~RulesTest() override {
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-    }
     void OpenSave() { LocalData::In().Open("UserData"); }
     bool Logged(std::string_view text) const { return harness.LogLines().Contains(text); }
 
-    mutable engine::testing::Harness harness;
-    RulesTables tables;
 };
 
 }  // namespace rulestest

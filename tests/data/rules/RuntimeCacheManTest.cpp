@@ -85,8 +85,8 @@ TEST_F(RuntimeCacheManTest, InitResetsTheRunButKeepsResearchPointsStreaksAndTheK
     cache.PlayPvp(PVP::PvpMode::invader);
     cache.playedStage = "normal_1_1";
     cache.spdMode = SpeedMode::x3;
-    cache.stageResultBefore = StageBase::WinState::Win;
-    cache.pvpResultBefore = StageBase::WinState::Lose;
+    cache.stageResultBefore = RuntimeCacheMan::WinState::Win;
+    cache.pvpResultBefore = RuntimeCacheMan::WinState::Lose;
     cache.stageWaveCount = 5;
     cache.stageKeyGetCount = 2;
     cache.expUpperCached = 40;
@@ -102,8 +102,8 @@ TEST_F(RuntimeCacheManTest, InitResetsTheRunButKeepsResearchPointsStreaksAndTheK
     cache.Init();
     EXPECT_FALSE(cache.playedStage.has_value());
     EXPECT_EQ(cache.spdMode, SpeedMode::x1);
-    EXPECT_EQ(cache.stageResultBefore, StageBase::WinState::None);
-    EXPECT_EQ(cache.pvpResultBefore, StageBase::WinState::None);
+    EXPECT_EQ(cache.stageResultBefore, RuntimeCacheMan::WinState::None);
+    EXPECT_EQ(cache.pvpResultBefore, RuntimeCacheMan::WinState::None);
     EXPECT_EQ(cache.stageWaveCount, 0);
     EXPECT_EQ(cache.stageKeyGetCount, 0);
     EXPECT_EQ(cache.expUpperCached, 0);
@@ -123,7 +123,7 @@ TEST_F(RuntimeCacheManTest, InitResetsTheRunButKeepsResearchPointsStreaksAndTheK
 }
 
 TEST_F(RuntimeCacheManTest, ResultQuestionsCountAGiveUpAsALoss) {
-    using WinState = StageBase::WinState;
+    using WinState = RuntimeCacheMan::WinState;
     struct Case {
         WinState state;
         bool win;

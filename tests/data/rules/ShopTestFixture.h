@@ -30,6 +30,7 @@
 #include "foundation/TimeMan.h"
 #include "ui/AndroidBack.h"
 #include "ui/UIIDEx.h"
+#include "ui/UIRulesPresenter.h"
 #include "ui/UITestScreens.h"
 #include "ui/loading/Loading.h"
 #include "ui/loading/LoadingTemplates.h"
@@ -173,6 +174,7 @@ protected:
             store, "test",
             {uitest::ProbeTemplate(UIID::Pop_OpenReward), uitest::ProbeTemplate(UIID::Pop_CardBoxOpen)});
         store.Instantiate("UI/UIGame");
+        UIRulesPresenter::Install();
         OpenSave();
         AdsManager::Install(ads);
         IAPManager::Install(storeService);
@@ -182,7 +184,6 @@ protected:
         AdsManager::Install(nullptr);
         IAPManager::Install(nullptr);
         InternetChecker::Install(nullptr);
-        AndroidBack::Clear();
         rewardtest::CloseLiveSave();
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/world/MonsterBody.h"
 #include "data/rules/BattleDoubles.h"
 #include "data/rules/CardStatCalc.h"
 #include "data/rules/MonsterStat.h"
@@ -162,7 +163,7 @@ protected:
     }
     MonsterStat& Spawn(StageMode mode = StageMode::Chapter,
                        const std::optional<std::string>& wave = std::nullopt, int32_t lv = 1) {
-        return block.CalcStat(monster, "m_goblin", lv, mode, wave, true);
+        return block.CalcStat(MonsterBody::Of(monster), "m_goblin", lv, mode, wave, true);
     }
 
     engine::Object* monster = nullptr;
@@ -279,9 +280,10 @@ TEST_F(MonsterStatTest, HitPointsAreKeptByARecomputationAndRefilledOnlyWhenAsked
 TEST_F(MonsterStatTest, AMissingMonsterOrWaveThrowsAndLeavesTheBlockAsItWas) {
     Spawn();
     block[STAT::Hp] = 55;
-    EXPECT_THROW(block.CalcStat(monster, "m_none", 1, StageMode::Chapter, std::nullopt, true),
-                 std::out_of_range);
-    EXPECT_THROW(block.CalcStat(monster, "m_goblin", 1, StageMode::Chapter, "w_none", true),
+    EXPECT_THROW(
+        block.CalcStat(MonsterBody::Of(monster), "m_none", 1, StageMode::Chapter, std::nullopt, true),
+        std::out_of_range);
+    EXPECT_THROW(block.CalcStat(MonsterBody::Of(monster), "m_goblin", 1, StageMode::Chapter, "w_none", true),
                  std::out_of_range);
     EXPECT_FLOAT_EQ(block[STAT::Hp], 55);
     EXPECT_FLOAT_EQ(block[STAT::MaxHp], 100);
@@ -292,7 +294,7 @@ TEST_F(MonsterStatTest, AMissingMonsterOrWaveThrowsAndLeavesTheBlockAsItWas) {
 
 TEST_F(MonsterStatTest, AMonsterObjectWithoutAIOrMovementIsLoggedAndStillComputed) {
     engine::Object* bare = engine::Object::Create("bare");
-    block.CalcStat(bare, "m_goblin", 1, StageMode::Chapter, std::nullopt, true);
+    block.CalcStat(MonsterBody::Of(bare), "m_goblin", 1, StageMode::Chapter, std::nullopt, true);
     EXPECT_FLOAT_EQ(block[STAT::Weight], 3);
     EXPECT_TRUE(Logged("[Battle] bare: no AIEntity, a carried treasure is not weighed"));
     EXPECT_TRUE(Logged("[Battle] bare: no movement controller takes the new speed"));

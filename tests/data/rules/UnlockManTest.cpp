@@ -55,7 +55,6 @@ protected:
     }
     ~UnlockManTest() override {
         DevelopeCommon::Broadcaster<std::string>::DisableListener(Constant::Event::UnlockFunc, listener);
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
     }
 
     static Progress& Saved() { return UserDataMan::data().playInfo()->progress; }
@@ -276,7 +275,6 @@ TEST(UnlockManEmptyTableTest, OnlyTheStartChapterIsOpenWithAnEmptyUnlockTable) {
     CondiMan::In()->Init();
     EXPECT_TRUE(UnlockMan::In()->IsUnlockChapter("normal_1"));
     EXPECT_FALSE(UnlockMan::In()->IsUnlockChapter("normal_2"));
-    LocalData::In().Destroy();
 }
 
 }  // namespace

@@ -56,9 +56,6 @@ protected:
                   {"Tables/Rules", RulesText(trapPassCycleTime)}}) {
         LocalData::In().Open("UserData");
     }
-    ~MetaPartsTest() override {
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-    }
     bool Logged(std::string_view text) const { return harness.LogLines().Contains(text); }
     static int64_t Now() { return TimeMan::NowJs(); }
 

@@ -17,6 +17,7 @@
 #include "engine/io/SaveFileStore.h"
 #include "engine/io/SaveReader.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace savetest {
 
@@ -26,34 +27,13 @@ inline std::filesystem::path FixtureRoot() {
 
 // The tables this suite's fixture gives (rules, cards, stages, tutorials, presents), the shipped
 // table text for the rest; loaded for the life of the object.
-class SaveTables {
+class SaveTables : public gametest::ScopedTables {
 public:
-    SaveTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                const std::filesystem::path file = FixtureRoot() / (std::string(resourcePath) + ".json");
-                std::ifstream in(file, std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~SaveTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    SaveTables(const SaveTables&) = delete;
-    SaveTables& operator=(const SaveTables&) = delete;
+    SaveTables() : ScopedTables({}, FixtureRoot()) {}
 };
 
-class SaveTest : public ::testing::Test {
+class SaveTest : public gametest::GameWorld<SaveTables> {
 protected:
-    ~SaveTest() override {
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-    }
-
     engine::SaveFileStore Store() const { return engine::SaveFileStore(harness.DataDir()); }
     std::filesystem::path PathOf(const std::string& name) const { return harness.DataDir() / name; }
     bool FileExists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
@@ -76,8 +56,6 @@ protected:
                harness.LogLines().Count(engine::LogLevel::Error, text);
     }
 
-    mutable engine::testing::Harness harness;
-    SaveTables tables;
 };
 
 }  // namespace savetest

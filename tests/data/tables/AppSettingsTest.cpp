@@ -46,7 +46,6 @@ protected:
     ~AppSettingsLanguageTest() override {
         engine::Resources::SetRootOverride(std::nullopt);
         engine::DeviceInfo::SetFacts(std::nullopt);
-        AppSettings::Forget();
     }
     engine::testing::Harness harness;
 };

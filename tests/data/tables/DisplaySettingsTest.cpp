@@ -22,7 +22,6 @@ protected:
         });
     }
     ~DisplaySettingsTest() override {
-        StringEx::SetLangLookup(nullptr);
         DisplaySettings::SetStageIconLookup(nullptr);
     }
     engine::testing::Harness harness;

@@ -24,8 +24,6 @@ protected:
         ScriptableGlobalData::Forget();
     }
     ~GlobalDataTest() override {
-        GlobalData::ForgetPreferences();
-        ScriptableGlobalData::Forget();
         engine::Resources::SetRootOverride(std::nullopt);
     }
     // The flags asset of the test's own asset folder; no text leaves the folder without it.

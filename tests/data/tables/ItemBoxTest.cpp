@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DynamicResMan.h"
+#include "app/TableResourceSource.h"
 #include "data/rules/RulesTestFixture.h"
 #include "data/rules/StatResearch.h"
 #include "data/rules/UserMan.h"
@@ -98,7 +99,6 @@ protected:
     }
     ~ItemBoxTest() override {
         if (UserMan::HasInstance()) UserMan::In()->rStat.reset();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
     }
 
     static RecordingSink Open(const char* box, int32_t count) {
@@ -159,6 +159,7 @@ TEST_F(ItemBoxTest, CardBoxGradeNeedsACardGradeBox) {
 }
 
 TEST_F(ItemBoxTest, BoxPicturesComeFromTheItemBoxAtlasAndAnEmptyFrameFromTheGeneralOne) {
+    TableResourceSource::Install();
     DynamicResMan* resources = DynamicResMan::In();
     ASSERT_NE(resources, nullptr);
     const engine::SpritePtr picture = engine::Sprite::FromPlaceholder("box_g2", {});
@@ -195,8 +196,6 @@ TEST(ItemBoxLoad, BoxesThatAreNoKeywordListsFailTheLoad) {
             EXPECT_NE(std::string(error.what()).find(c.cause), std::string::npos) << error.what();
         }
     }
-    Tables::TableMan::UnloadAll();
-    Tables::TableMan::SetTextSource({});
 }
 
 TEST_F(ItemBoxTest, CardGradeBoxOpenedThreeTimesGivesThreeCopiesOfOneCard) {

@@ -95,9 +95,6 @@ const std::string kPresent = R"({"version": "t", "data": {)" + PresentRow("p_fir
 
 class ProgressionTablesTest : public ::testing::Test {
 protected:
-    ~ProgressionTablesTest() override {
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-    }
     bool Logged(std::string_view text) const { return harness.LogLines().Contains(text); }
     size_t Warnings(std::string_view text) const {
         return harness.LogLines().Count(engine::LogLevel::Warning, text);

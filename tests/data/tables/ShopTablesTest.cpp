@@ -96,7 +96,6 @@ class ShopTablesTest : public ::testing::Test {
 protected:
     ~ShopTablesTest() override {
         Tables::Shop::SetStorePrices({});
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
     }
 
     void OpenSave() { LocalData::In().Open("UserData"); }

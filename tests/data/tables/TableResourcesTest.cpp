@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DynamicResMan.h"
+#include "app/TableResourceSource.h"
 #include "data/tables/Card.h"
 #include "data/tables/CardGrade.h"
 #include "data/tables/Chapter.h"
@@ -38,6 +39,7 @@ class TableResourcesTest : public ::testing::Test {
 protected:
     TableResourcesTest() {
         Tables::TableMan::Load(Tables::RefKind::Client, false);
+        TableResourceSource::Install();
         resources = DynamicResMan::In();
         // The atlases no row here reads are absent from the fixture, and say so once.
         harness.LogLines().Clear();

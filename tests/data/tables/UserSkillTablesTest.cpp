@@ -33,9 +33,9 @@ const char* const kLevels = R"({"version":"t","data":[
 class UserSkillTablesTest : public ::testing::Test {
 protected:
     void LoadWith(std::string skills, std::string levels = kLevels) {
-        Tables::TableMan::UnloadAll();
         std::map<std::string, std::string> texts{{"Tables/UserSkill", std::move(skills)},
                                                  {"Tables/SkillLv", std::move(levels)}};
+        Tables::TableMan::UnloadAll();
         Tables::TableMan::SetTextSource(
             [texts = std::move(texts)](std::string_view path) -> engine::ResourceResult<std::string> {
                 if (auto found = texts.find(std::string(path)); found != texts.end()) return found->second;

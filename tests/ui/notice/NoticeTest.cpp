@@ -34,7 +34,6 @@ protected:
     }
     ~NoticeTest() override {
         engine::Time::SetScale(1.0f);
-        StringEx::SetLangLookup(nullptr);
     }
 
     static float Alpha(const Pop_Notice* notice) { return notice->canvasGroup->Alpha(); }

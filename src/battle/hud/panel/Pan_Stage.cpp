@@ -1,6 +1,6 @@
 // The battle panel: its opening and closing around the stage, its buttons and the queries the stage,
 // the waves and the tutorial ask of it.
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 
 #include "battle/hud/hand/UIHandController.h"
 #include "battle/hud/panel/StageParam.h"
@@ -9,6 +9,7 @@
 #include "battle/hud/skillexp/UISkillExpController.h"
 #include "battle/hud/wavectl/UIWaveController.h"
 #include "battle/hud/wavectl/UIWaveStarter.h"
+#include "battle/world/BattleTutorial.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/StageMan.h"
@@ -21,8 +22,8 @@
 #include "data/tables/Constant.h"
 #include "data/tables/GlobalData.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/Port.h"
 #include "foundation/StringEx.h"
-#include "progression/Logic_Tutorial.h"
 #include "ui/AndroidBack.h"
 #include "ui/UICanvas.h"
 #include "ui/dialog/DialogBox.h"
@@ -173,7 +174,7 @@ void Pan_Stage::OnBtnSkip() {
             Pan_Stage* panel = self.Get();
             if (panel == nullptr) return;
             const UserData::GameCache* cache = CurrentCache();
-            Logic_Tutorial::In()->SkipTutorial(cache != nullptr ? cache->stageId : std::string());
+            Port<BattleTutorial>::In().SkipTutorial(cache != nullptr ? cache->stageId : std::string());
             if (StageWorld* world = panel->stage.Get()) world->GameOver(StageBase::WinState::Win);
         },
         nullptr)

@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "progression/UISlotReward.h"
 #include "ui/IUIPart.h"
+#include "ui/slot/UISlot.h"
 
 namespace UI {
 
@@ -24,7 +24,8 @@ public:
 
     std::shared_ptr<Pop_StageResult::Data> data;
     engine::Ref<engine::Object> holder;  // the slots' parent
-    std::vector<engine::Ref<UISlotReward>> slots;
+    // The listed slots: reward slots (UISlotReward) from Port<ResultRewardSlots>.
+    std::vector<engine::Ref<UISlot>> slots;
 
     void OnOpened(const UIParamPtr& /*param*/) override {}
     void OnClosed() override {}
@@ -32,7 +33,7 @@ public:
     void RefreshUI(const UIParamPtr& param) override;
 
 protected:
-    virtual UISlotReward* GenSlot(const std::string& assetId, int32_t amount);
+    virtual UISlot* GenSlot(const std::string& assetId, int32_t amount);
 };
 
 }  // namespace UI

@@ -7,6 +7,9 @@
 namespace UI {
 
 void ForcedSpeed::Hold(SpeedMode mode) {
+    State& state = S();
+    int32_t& holders = state.holders;
+    SpeedMode& kept = state.kept;
     GTimer* timer = GTimer::In();
     if (holders == 0) {
         kept = timer != nullptr ? timer->GetMode() : SpeedMode::x1;
@@ -17,6 +20,9 @@ void ForcedSpeed::Hold(SpeedMode mode) {
 }
 
 void ForcedSpeed::Release() {
+    State& state = S();
+    int32_t& holders = state.holders;
+    const SpeedMode kept = state.kept;
     if (holders <= 0) return;
     if (--holders > 0) return;
     if (RuntimeCacheMan* cache = RuntimeCacheMan::In()) cache->spdMode = kept;

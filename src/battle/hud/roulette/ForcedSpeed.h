@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/tables/SpeedMode.h"
+#include "foundation/RunState.h"
 
 namespace UI {
 
@@ -16,13 +17,17 @@ public:
     static void Hold(SpeedMode mode);
     // One hold fewer; the last one restores the kept speed (forced). Without a hold, nothing.
     static void Release();
-    static int32_t Holders() { return holders; }
+    static int32_t Holders() { return S().holders; }
     // The speed the last release will restore.
-    static SpeedMode Kept() { return kept; }
+    static SpeedMode Kept() { return S().kept; }
 
 private:
-    static inline int32_t holders = 0;
-    static inline SpeedMode kept = SpeedMode::x1;
+    // The holds of this run.
+    struct State {
+        int32_t holders = 0;
+        SpeedMode kept = SpeedMode::x1;
+    };
+    static State& S() { return RunState<State>(); }
 };
 
 }  // namespace UI

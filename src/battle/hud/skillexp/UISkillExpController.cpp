@@ -1,9 +1,7 @@
 // UI::UISkillExpController: the experience bar's fill, level text and level-up run.
 #include "battle/hud/skillexp/UISkillExpController.h"
 
-#include <exception>
-
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wavectl/PanelStage.h"
 #include "battle/world/StageWorld.h"
 #include "data/tables/Constant.h"
@@ -21,13 +19,10 @@ namespace {
 using DevelopeCommon::Broadcaster;
 using Events = Constant::Event;
 
-// The experience a level needs; 0 for a level the table lacks (logged there).
+// The experience a level needs; 0 for a level the table lacks (logged there) or a table not loaded.
 int32_t ReqExp(int32_t lv) {
-    try {
-        return Tables::SkillLv::GetReqExp(lv);
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const Tables::SkillLv::Data* row = Tables::SkillLv::TryGet(lv);
+    return row != nullptr ? row->reqExp : 0;
 }
 
 // A level that needs nothing (the top level, a broken row) shows an empty bar, not a division by 0.

@@ -1,7 +1,7 @@
 // PanelStage: the chapter stage a battle panel was opened with, as the panel's widgets read it.
 #pragma once
 
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/world/StageMan.h"
 #include "battle/world/StageWorld.h"
 

@@ -2,7 +2,7 @@
 #include "battle/hud/wavectl/UIWaveController.h"
 
 #include "app/pools/PoolFactory.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wavectl/PanelStage.h"
 #include "battle/world/StageWorld.h"
 #include "battle/world/WaveController.h"

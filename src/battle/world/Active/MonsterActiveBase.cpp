@@ -3,7 +3,8 @@
 #include "battle/world/Active/MonsterActiveBase.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <optional>
+#include <string>
 
 #include "app/pools/PoolFactory.h"
 #include "battle/world/Active/MonsterActiveBomb.h"
@@ -156,17 +157,16 @@ float MonsterActiveBase::SkillDamage(const Monster* monster) const {
 }
 
 Skill* MonsterActiveBase::SpawnSkill(const Skill::Data& record, glm::vec3 position) const {
-    std::string skillTemplate;
-    try {
-        skillTemplate = data.tbl.GetSkillPrefab();
-    } catch (const std::out_of_range& error) {
-        LogEx::E(Log::Battle, "MonsterActive {0}: no skill to spawn: {1}", data.activeId, error.what());
+    std::string error;
+    const std::optional<std::string> skillTemplate = data.tbl.TryGetSkillPrefab(&error);
+    if (!skillTemplate) {
+        LogEx::E(Log::Battle, "MonsterActive {0}: no skill to spawn: {1}", data.activeId, error);
         return nullptr;
     }
     StageMan* stageMan = StageMan::In();
     StageHolder* holders = stageMan != nullptr ? stageMan->holders.Get() : nullptr;
     engine::Object* parent = holders != nullptr ? holders->skillHoler.Get() : nullptr;
-    Skill* skill = PoolFactory::GenerateSkill<Skill>(skillTemplate, parent);
+    Skill* skill = PoolFactory::GenerateSkill<Skill>(*skillTemplate, parent);
     if (skill == nullptr) return nullptr;
     skill->Init(record);
     skill->Activate(position);

@@ -1,5 +1,6 @@
 // Summon: the summoned monsters' spawn, stats and throw.
 #include "battle/world/SkillUnit/Summon.h"
+#include "battle/world/MonsterBody.h"
 
 #include <memory>
 #include <optional>
@@ -60,12 +61,14 @@ void Summon::Spawn() {
                 auto stats = std::make_shared<MonsterStat>(MonsterStat::CollectStats());
                 battle->stats = stats;  // before the calculation, which tells the movement the speed
                 try {
-                    stats->CalcStat(monster->Owner(), row->id, lv, stageMan->mode, wave, true);
+                    stats->CalcStat(MonsterBody::Of(monster->Owner()), row->id, lv, stageMan->mode, wave,
+                                    true);
                 } catch (const std::out_of_range& error) {
                     LogEx::E(Log::Battle, "Summon {0}: {1}; summoned without the wave's bonuses", data.id,
                              error.what());
                     try {
-                        stats->CalcStat(monster->Owner(), row->id, lv, stageMan->mode, std::nullopt, true);
+                        stats->CalcStat(MonsterBody::Of(monster->Owner()), row->id, lv, stageMan->mode,
+                                        std::nullopt, true);
                     } catch (const std::out_of_range&) {
                     }
                 }

@@ -15,6 +15,11 @@
 #include "battle/hud/PopKind.h"
 #include "battle/hud/UIDropMana.h"
 #include "battle/hud/UIPop.h"
+#include "battle/traps/Actor/BomberMan.h"
+#include "battle/traps/Actor/MeteorSpawner.h"
+#include "battle/traps/Actor/ReaperSpawner.h"
+#include "battle/traps/Actor/Sniper.h"
+#include "battle/traps/MergeShot/MergeShotOrbitContainer.h"
 #include "battle/traps/Trap.h"
 #include "battle/traps/TrapHudEntity.h"
 #include "battle/world/BattleEntity.h"
@@ -31,11 +36,6 @@
 #include "battle/world/StageMan.h"
 #include "battle/world/Treasure.h"
 #include "battle/world/TreasureRoom.h"
-#include "battle/world/UserSkill/BomberMan.h"
-#include "battle/world/UserSkill/MergeShotOrbitContainer.h"
-#include "battle/world/UserSkill/MeteorSpawner.h"
-#include "battle/world/UserSkill/ReaperSpawner.h"
-#include "battle/world/UserSkill/Sniper.h"
 #include "battle/world/WorldGenerator.h"
 #include "data/rules/ConditionKind.h"
 #include "data/rules/UserMan.h"
@@ -259,7 +259,7 @@ void BattleUserSkillMan::DoMergeManaBonus(Trap* trap) {
 
 Trap* BattleUserSkillMan::DoTransformRandMergeTrap(Trap* trap) {
     if (trap == nullptr || !Rands::Percent(StatInt(USStat::MergeRandTrapRatio))) return trap;
-    InGame::Tile* tile = trap->data.tile;
+    InGame::Tile* tile = trap->data.tile.Get();
     const Tables::Trap::Data* trapRow = trap->data.tblTrap();
     if (tile == nullptr || trapRow == nullptr) return trap;
 

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "battle/traps/Actor/BomberMan.h"
+#include "battle/traps/Actor/MeteorSpawner.h"
+#include "battle/traps/Actor/ReaperSpawner.h"
+#include "battle/traps/Actor/Sniper.h"
 #include "battle/world/StageBase.h"
-#include "battle/world/UserSkill/BomberMan.h"
-#include "battle/world/UserSkill/MeteorSpawner.h"
-#include "battle/world/UserSkill/ReaperSpawner.h"
-#include "battle/world/UserSkill/Sniper.h"
 #include "battle/world/UserSkillMan.h"
 #include "engine/core/Ref.h"
 

@@ -45,7 +45,6 @@ public:
 class HandTest : public ::testing::Test {
 protected:
     HandTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         auto& rules = const_cast<Tables::Rules::Data&>(Tables::Rules::Db().data);
         rules.startCardCount = 4;
@@ -71,11 +70,8 @@ protected:
         hand->drawer.nowTicks = [] { return kTicks; };
     }
     ~HandTest() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
         if (hand) hand->Fin();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     void Start(const Ids& deck) {

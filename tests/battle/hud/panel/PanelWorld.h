@@ -14,7 +14,7 @@
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
 #include "battle/hud/ManaController.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/world/BattleLayout.h"
 #include "battle/world/GTimer.h"
 #include "battle/world/StageMan.h"
@@ -31,6 +31,7 @@
 #include "engine/core/Templates.h"
 #include "engine/testing/Harness.h"
 #include "progression/Logic_Tutorial.h"
+#include "progression/Logic_TutorialPort.h"
 #include "ui/AndroidBack.h"
 #include "ui/UICanvas.h"
 #include "ui/UIGame.h"
@@ -61,7 +62,7 @@ protected:
         AndroidBack::Clear();
         ScriptableGlobalData::Forget();
         AppRegistry::RegisterAll(harness.GetRuntime());
-        Tables::TableMan::UnloadAll();
+        Logic_TutorialPort::Install();  // the recording director below answers the skip button
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");
         UserDataMan::cacheData()->stageId = Tables::Stage::GenId(1, 1, ChapterDiffKind::normal);
@@ -82,13 +83,7 @@ protected:
         stageMan->stage = stage;
     }
     ~PanelWorld() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
-        GameConfig::Forget();
-        ScriptableGlobalData::Forget();
-        AndroidBack::Clear();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     // Makes the battle scene's pools (a pool made before keeps its own elements), then starts the

@@ -55,7 +55,6 @@ public:
 class PauseTest : public uitest::UIFixture {
 protected:
     PauseTest() : UIFixture({}) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");
         const std::string stageId = Tables::Stage::GenId(1, 2, ChapterDiffKind::normal);
@@ -79,10 +78,7 @@ protected:
         perks = engine::Object::Create("perks")->AddComponent<rulestest::RecordingPerks>();
     }
     ~PauseTest() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     Pop_Pause* OpenPause() {

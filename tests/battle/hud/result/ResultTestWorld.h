@@ -23,6 +23,7 @@
 #include "engine/io/SaveFileStore.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/UISlotReward.h"
+#include "progression/UISlotRewardPort.h"
 #include "ui/UITestScreens.h"
 
 namespace resulttest {
@@ -35,12 +36,12 @@ inline void SetLuckyBoxRate(int32_t percent) {
 class ResultWorld : public uitest::UIFixture {
 protected:
     ResultWorld() : UIFixture({UIID::Pop_LuckyBox}) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         SetLuckyBoxRate(0);
         LocalData::In().Open("UserData");
         UserDataMan::cacheData()->stageId = Tables::Stage::GenId(1, 1, ChapterDiffKind::normal);
         TemplateRegistry::Register(engine::Templates::Get(), "battle-hud-result", ResultTemplates::List());
+        UI::UISlotRewardPort::Install();  // the gains row's slots
 
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();
@@ -54,8 +55,6 @@ protected:
     }
     ~ResultWorld() override {
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     static std::shared_ptr<UI::Pop_StageResult::Data> Record(bool isWin, int32_t curWave, int32_t maxWave,

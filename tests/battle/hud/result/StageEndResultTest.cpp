@@ -9,7 +9,6 @@
 #include "battle/hud/Pop_StageResult.h"
 #include "battle/hud/result/ResultTestWorld.h"
 #include "battle/world/BattleLayout.h"
-#include "battle/world/GTimer.h"
 #include "battle/world/StageMan.h"
 #include "battle/world/StageWorld.h"
 #include "battle/world/TreasureRoom.h"
@@ -51,7 +50,6 @@ protected:
         stage->treasureRoom = room;
         harness.StepFrames(2);
     }
-    ~StageEndResultTest() override { GTimer::In()->SetMode(SpeedMode::x1, true); }
 
     UI::Pop_StageResult* Result() const {
         return dynamic_cast<UI::Pop_StageResult*>(game->GetLastOpened(UIID::Pop_StageResult));

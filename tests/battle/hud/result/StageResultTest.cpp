@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/result/ResultRewardSlots.h"
 #include "battle/hud/result/ResultTestWorld.h"
 #include "battle/hud/result/UIResultOpenAnimationController.h"
 #include "battle/hud/result/UIResultRewardController.h"
 #include "battle/hud/result/UIResultStar.h"
 #include "data/rules/RuntimeCacheMan.h"
 #include "engine/core/Time.h"
+#include "foundation/Port.h"
 #include "foundation/Rands.h"
 #include "foundation/StringEx.h"
 #include "progression/Pop_LuckyBox.h"
+#include "progression/UISlotReward.h"
 #include "ui/AndroidBack.h"
 
 namespace {
@@ -133,8 +136,9 @@ TEST_F(StageResultTest, TheGainsRowListsDiamondsKeysAndGoldAndLeavesOutZeros) {
         UI::UIResultRewardController& row = *popup->rewardCon;
         for (int refresh = 0; refresh < 2; ++refresh) {  // a refresh lists the same again, not twice
             std::vector<std::pair<std::string, int64_t>> listed;
-            for (const engine::Ref<UI::UISlotReward>& slot : row.slots) {
-                ASSERT_TRUE(slot);
+            for (const engine::Ref<UI::UISlot>& listedSlot : row.slots) {
+                auto* slot = dynamic_cast<UI::UISlotReward*>(listedSlot.Get());
+                ASSERT_NE(slot, nullptr);
                 listed.emplace_back(slot->id, slot->count);
                 EXPECT_EQ(slot->kind, Reward::Kind::asset);
                 EXPECT_EQ(slot->uiKind, UI::UISlotReward::UIKind::stageResult);
@@ -148,9 +152,21 @@ TEST_F(StageResultTest, TheGainsRowListsDiamondsKeysAndGoldAndLeavesOutZeros) {
     }
 }
 
+// Without the progression's reward slots the row stays empty and says which gains it left out,
+// the way the reward slot does when its pool has none.
+TEST_F(StageResultTest, WithoutTheRewardSlotsTheGainsRowIsEmptyAndSaysSo) {
+    ScopedPort<UI::ResultRewardSlots> none(nullptr);
+    Pop_StageResult* popup = Open(Record(false, 3, 10, 0, 1, 0, 150));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->rewardCon->slots.empty());
+    EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Warning, "the reward slot is not there yet"), 2u);
+    EXPECT_TRUE(harness.LogLines().Contains("diamond x1 is not listed"));
+    popup->Close();
+    harness.StepFrames(1);
+}
+
 TEST(StageResultLuckyBox, OnlyAWinWithStarsOffersItAtTheRulesRate) {
     engine::testing::Harness harness;
-    Tables::TableMan::UnloadAll();
     Tables::TableMan::Load(Tables::RefKind::Client, false);
     auto* popup = engine::Object::Create("Pop_StageResult")->AddComponent<Pop_StageResult>();
     struct Case {
@@ -181,7 +197,6 @@ TEST(StageResultLuckyBox, OnlyAWinWithStarsOffersItAtTheRulesRate) {
     for (int i = 0; i < 2000; ++i)
         offered += popup->HasLuckyBox() ? 1 : 0;
     EXPECT_NEAR(offered, 600, 80) << "about 30 in 100";
-    Tables::TableMan::UnloadAll();
 }
 
 TEST_F(StageResultTest, TheLuckyBoxComesTwoSecondsInAndTheButtonsWaitForItsClose) {

@@ -104,14 +104,9 @@ protected:
         GTimer::In()->SetMode(SpeedMode::x1, true);
     }
     ~RouletteWorld() override {
-        StringEx::SetLangLookup(nullptr);
-        GTimer::In()->SetMode(SpeedMode::x1, true);
         AdsManager::Install(nullptr);
         InternetChecker::Install(nullptr);
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
     }
 
     // Loads the tables with these skill rows in place of the first chapter's, and opens a save

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/skillexp/SkillExpTemplates.h"
 #include "battle/hud/skillexp/UISkillExpController.h"
-#include "battle/hud/wave/Pan_Stage.h"
 #include "battle/world/StageWorld.h"
 #include "battle/world/WaveController.h"
 #include "data/tables/Constant.h"
@@ -26,7 +26,6 @@ protected:
     static constexpr int32_t kReq = 100;  // experience every level needs
 
     SkillExpBarTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         for (Tables::SkillLv::Data& row : const_cast<Tables::SkillLvDataSet&>(Tables::SkillLv::Db()).data)
             row.reqExp = kReq;
@@ -39,7 +38,6 @@ protected:
     }
     ~SkillExpBarTest() override {
         bar->OnClosed();
-        Tables::TableMan::UnloadAll();
     }
 
     // The clear's experience booked on the stage, then announced as the wave controller does.

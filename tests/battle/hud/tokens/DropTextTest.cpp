@@ -43,7 +43,6 @@ protected:
     }
     ~DropTextTest() override {
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        PoolBindings::Clear();
     }
 
     static size_t Idle(const std::string& name) {

@@ -31,7 +31,6 @@ inline constexpr int kPreload = 2;
 class HudWorld : public ::testing::Test {
 protected:
     HudWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         const_cast<Tables::Rules::Data&>(Tables::Rules::Db().data).trapHpBarShowRatio = 30;
         for (const TemplateRegistry::Entry& entry : HUDTemplates::List())
@@ -48,10 +47,6 @@ protected:
         for (const char* name : kPops)
             pops.preloads.push_back({name, std::nullopt, kPreload});
         EXPECT_EQ(PoolFactory::Fill({hud, pops}), hud.InstanceCount() + pops.InstanceCount());
-    }
-    ~HudWorld() override {
-        PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     static size_t IdleHud(const std::string& name) {

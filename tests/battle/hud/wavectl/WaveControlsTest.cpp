@@ -11,7 +11,7 @@
 #include "app/pools/PoolFactory.h"
 #include "battle/hud/HUD.h"
 #include "battle/hud/HUDFactory.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wavectl/UIMonsterPartyController.h"
 #include "battle/hud/wavectl/UISlotPartyMarker.h"
 #include "battle/hud/wavectl/UIWaveController.h"
@@ -68,7 +68,6 @@ protected:
         bar->OnClosed();
         controls->OnClosed();
         UnlockMan::In()->alreadyUnlocks.clear();
-        GTimer::In()->SetMode(SpeedMode::x1, true);
     }
 
     UI::UIWaveTimer* Timer() const { return controls->timer.Get(); }

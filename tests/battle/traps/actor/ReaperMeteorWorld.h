@@ -94,7 +94,6 @@ protected:
     }
 
     ReaperMeteorWorld() : harness(Options()) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         const_cast<Tables::Rules::Data&>(Tables::Rules::Db().data).userSkillDmgPerMonsterGrades = {100, 70, 40};
 
@@ -132,8 +131,6 @@ protected:
     }
     ~ReaperMeteorWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     static void Fill(const char* key, const char* prefab, const char* rowId, int count) {

@@ -45,6 +45,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/testing/Harness.h"
 #include "foundation/DelayCallbackManager.h"
+#include "support/GameWorld.h"
 
 namespace actortest {
 
@@ -83,29 +84,9 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class ActorTables {
+class ActorTables : public gametest::ScopedTables {
 public:
-    ActorTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ActorTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ActorTables(const ActorTables&) = delete;
-    ActorTables& operator=(const ActorTables&) = delete;
+    ActorTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 // A hit and the game time it landed at.
@@ -131,7 +112,7 @@ public:
     void Fin() override {}
 };
 
-class ActorWorld : public ::testing::Test {
+class ActorWorld : public gametest::GameWorld<ActorTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
     // Floor heights: the ground from 0, then a basement every 4 units down.
@@ -143,7 +124,7 @@ protected:
         return options;
     }
 
-    ActorWorld() : harness(Options()) {
+    ActorWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / BomberMan::kSkeletonPath);
         std::ofstream(root / BomberMan::kSkeletonPath / "actor_bomberman.json") << kBomberSkeleton;
@@ -186,7 +167,6 @@ protected:
     }
     ~ActorWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 
@@ -257,8 +237,6 @@ protected:
 
     static size_t PendingCalls() { return DelayCallbackManager::Inst()->PendingCount(); }
 
-    engine::testing::Harness harness;
-    ActorTables tables;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     stagetest::PlainStage* stage = nullptr;

@@ -23,7 +23,6 @@ protected:
         trap = Activated();
         ai = trap->ai.Get();
     }
-    ~TrapAITest() override { GTimer::In()->SetMode(SpeedMode::x1, true); }
 
     // Registers the state with enter and exit counters (and a process counter).
     void Register(State state) {

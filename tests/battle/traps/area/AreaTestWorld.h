@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
@@ -29,6 +30,7 @@
 #include "battle/world/Buff/BuffBase.h"
 #include "battle/world/Buff/BuffKinds.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "data/rules/MonsterStat.h"
 #include "data/tables/TableMan.h"
@@ -38,6 +40,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace areatest {
 
@@ -61,11 +64,10 @@ inline constexpr std::array<FlameRow, 3> kFlameRows{
     {{"t020_long", 2.5f, 0.25f}, {"t020_mid", 1.0f, 0.3f}, {"t020_once", 0.5f, 2.0f}}};
 
 // The shipped tables with the extra flame rows; reloaded for the life of the object.
-class AreaTables {
+class AreaTables : public gametest::ScopedTables {
 public:
-    AreaTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+    AreaTables()
+        : ScopedTables([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (path != "Tables/Trap" || !text) return text;
             engine::Json trap = engine::Json::parse(*text);
@@ -79,15 +81,7 @@ public:
                 trap["data"][extra.id] = levels;
             }
             return trap.dump();
-        });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~AreaTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    AreaTables(const AreaTables&) = delete;
-    AreaTables& operator=(const AreaTables&) = delete;
+        }) {}
 };
 
 // The real buff classes for every kind while it lives; whatever was registered before comes back.
@@ -143,10 +137,11 @@ public:
     }
 };
 
-class AreaWorld : public ::testing::Test {
+class AreaWorld : public gametest::GameWorld<AreaTables> {
 protected:
-    AreaWorld() {
+    AreaWorld() : GameWorld(Options()) {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-area", AreaTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();
@@ -189,7 +184,7 @@ protected:
         monster->id = kMonsterRow;
         auto* battle = root->AddComponent<BattleEntity>();
         battle->stats = std::make_shared<MonsterStat>();
-        battle->stats->CalcStat(root, kMonsterRow, 1, StageMode::None, std::nullopt, true);
+        battle->stats->CalcStat(MonsterBody::Of(root), kMonsterRow, 1, StageMode::None, std::nullopt, true);
         monster->battle = battle;
         if (withBuffs) {
             auto* buffs = root->AddComponent<MonsterBuffContainer>();
@@ -215,12 +210,11 @@ protected:
         return monster->battle->stats->buffs.Get(stat);
     }
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = 0.0625;  // exact in binary: charges, ticks and flame times fall on frames
         return options;
-    }()};
-    AreaTables tables;
+    }
     RealBuffKinds buffKinds;
     Velmora::PoolingSystem::Pool<Trap>* traps = nullptr;
     Velmora::PoolingSystem::Pool<Skill>* skills = nullptr;

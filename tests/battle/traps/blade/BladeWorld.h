@@ -19,6 +19,7 @@
 #include <glm/glm.hpp>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "battle/traps/Blade/BladeHits.h"
 #include "battle/traps/Blade/BladeTemplates.h"
@@ -38,6 +39,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace bladetest {
 
@@ -104,29 +106,9 @@ inline std::map<std::string, std::string> TableTexts() {
     return texts;
 }
 
-class BladeTables {
+class BladeTables : public gametest::ScopedTables {
 public:
-    BladeTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~BladeTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    BladeTables(const BladeTables&) = delete;
-    BladeTables& operator=(const BladeTables&) = delete;
+    BladeTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 // The kinds with their action effects recorded instead of taken from the effect pool.
@@ -164,9 +146,9 @@ public:
     }
 };
 
-class BladeWorld : public ::testing::Test {
+class BladeWorld : public gametest::GameWorld<BladeTables> {
 protected:
-    BladeWorld() {
+    BladeWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kSkeleton) + ".json")) << kSkeletonJson;
@@ -180,11 +162,11 @@ protected:
             [](engine::Object& object) -> Trap* { return object.AddComponent<ProbeGuillotine>(); },
             {BladeTemplates::kGuillotineZoneWidth, BladeTemplates::kGuillotineZoneHeight}, false));
         TemplateRegistry::Register(engine::Templates::Get(), "blade", list);
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         driver = engine::Object::Create("driver")->AddComponent<TrapDriver>();
     }
     ~BladeWorld() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);
         engine::Resources::SetRootOverride(std::nullopt);
     }
 
@@ -226,12 +208,11 @@ protected:
     static constexpr glm::vec2 kInside{0.0f, 0.4f};
     static constexpr glm::vec2 kAway{20.0f, 0.4f};
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = 0.0625;  // exact in binary: charges and waits add up without rounding
         return options;
-    }()};
-    BladeTables tables;
+    }
     TrapDriver* driver = nullptr;
 };
 

@@ -143,7 +143,6 @@ TEST_F(BulletWorld, ArcRunsOnTheGameSpeed) {
         bullet->Recycle();
         engine::Object::Destroy(target->Owner());
     }
-    GTimer::In()->SetMode(SpeedMode::x1, true);
 }
 
 struct TouchCase {

@@ -108,7 +108,6 @@ protected:
     }
 
     BulletWorld() : harness(Options()) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         engine::Templates::Get().Register(std::string("Prefabs/Test/") + kShot,
                                           [](engine::Object& root) { Build<RecordingBullet>(root); });
@@ -137,8 +136,6 @@ protected:
     }
     ~BulletWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     template <class T>

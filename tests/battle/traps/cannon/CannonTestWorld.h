@@ -17,6 +17,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -39,6 +40,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace cannontest {
 
@@ -129,32 +131,12 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class CannonTables {
+class CannonTables : public gametest::ScopedTables {
 public:
-    CannonTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~CannonTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    CannonTables(const CannonTables&) = delete;
-    CannonTables& operator=(const CannonTables&) = delete;
+    CannonTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
-class CannonWorld : public ::testing::Test {
+class CannonWorld : public gametest::GameWorld<CannonTables> {
 protected:
     static constexpr double kStep = 1.0 / 64.0;  // exact in binary
     static constexpr float kFloorY = 0.0f;
@@ -165,7 +147,7 @@ protected:
         return options;
     }
 
-    CannonWorld() : harness(Options()) {
+    CannonWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kSkeletonName) + ".json"))
@@ -173,6 +155,7 @@ protected:
         engine::Resources::SetRootOverride(root);
 
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-cannon", CannonTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(BulletFactory::Register());
@@ -194,7 +177,6 @@ protected:
     }
     ~CannonWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 
@@ -260,8 +242,6 @@ protected:
         return flying;
     }
 
-    engine::testing::Harness harness;
-    CannonTables tables;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     guntest::GunStage* stage = nullptr;

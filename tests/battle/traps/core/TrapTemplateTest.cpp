@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/skeleton/SkeletonAnimRenderer.h"
 #include "battle/traps/TargetChecker.h"
 #include "battle/traps/Trap.h"
@@ -60,6 +61,7 @@ protected:
                                    {TrapFactory::Template("ProbeTrap", [](engine::Object& object) -> Trap* {
                                        return object.AddComponent<ProbeTrap>();
                                    })});
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
     }
     ~TrapTemplateTest() override { engine::Resources::SetRootOverride(std::nullopt); }

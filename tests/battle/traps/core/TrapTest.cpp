@@ -19,9 +19,6 @@ using traptest::ProbeTrap;
 
 class TrapTest : public traptest::TrapWorld {
 protected:
-    ~TrapTest() override {
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-    }
     static uint64_t MergeCondition() { return CondiMan::GetValueFromUserData(ConditionKind::Merge, 3); }
 };
 

@@ -27,6 +27,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace traptest {
 
@@ -134,28 +135,9 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class TrapTables {
+class TrapTables : public gametest::ScopedTables {
 public:
-    TrapTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                                 std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~TrapTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    TrapTables(const TrapTables&) = delete;
-    TrapTables& operator=(const TrapTables&) = delete;
+    TrapTables() : ScopedTables(TableTexts(), FixtureTables().parent_path()) {}
 };
 
 // Every sound the trap asks for, in order.
@@ -198,8 +180,10 @@ protected:
     }
 };
 
-class TrapWorld : public ::testing::Test {
+class TrapWorld : public gametest::GameWorld<TrapTables> {
 protected:
+    TrapWorld() : GameWorld(Options()) {}
+
     // A trap object as the template lays it out (without drawing, sensor and HUD controllers),
     // initialised with its id.
     ProbeTrap* MakeTrap(const std::string& trapId = "k_wear") {
@@ -226,12 +210,11 @@ protected:
     }
     static float Stat(const Trap& trap, STAT stat) { return trap.data.Get(stat); }
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = 0.0625;  // exact in binary, so charges add up without rounding; below the clamp
         return options;
-    }()};
-    TrapTables tables;
+    }
 };
 
 }  // namespace traptest

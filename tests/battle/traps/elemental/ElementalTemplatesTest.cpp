@@ -31,13 +31,11 @@ namespace {
 class ElementalTemplatesTest : public ::testing::Test {
 protected:
     ElementalTemplatesTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-elemental",
                                    ElementalTemplates::List());
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
     }
-    ~ElementalTemplatesTest() override { Tables::TableMan::UnloadAll(); }
 
     template <class Kind>
     Kind* ExpectKind(const char* trapId) {

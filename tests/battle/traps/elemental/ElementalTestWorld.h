@@ -19,6 +19,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -44,6 +45,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace elementaltest {
 
@@ -166,29 +168,9 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class ElementalTables {
+class ElementalTables : public gametest::ScopedTables {
 public:
-    ElementalTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ElementalTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ElementalTables(const ElementalTables&) = delete;
-    ElementalTables& operator=(const ElementalTables&) = delete;
+    ElementalTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 struct StateRequest {
@@ -226,7 +208,7 @@ public:
     void PickOutTreasure() override {}
 };
 
-class ElementalWorld : public ::testing::Test {
+class ElementalWorld : public gametest::GameWorld<ElementalTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
 
@@ -236,7 +218,7 @@ protected:
         return options;
     }
 
-    ElementalWorld() : harness(Options()) {
+    ElementalWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kSkeletonName) + ".json")) << kSkeleton;
@@ -244,6 +226,7 @@ protected:
 
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-elemental",
                                    ElementalTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(SkillFactory::Register());
@@ -269,7 +252,6 @@ protected:
     }
     ~ElementalWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 
@@ -312,8 +294,6 @@ protected:
         return harness.StepUntil(frames, [&] { return trap.ai->curState == state; });
     }
 
-    engine::testing::Harness harness;
-    ElementalTables tables;
     areatest::RealBuffKinds buffKinds;  // a stun of a trap is a paralysis buff
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;

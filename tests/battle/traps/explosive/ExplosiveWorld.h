@@ -29,16 +29,17 @@
 #include "battle/world/InGame/Tile.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/stage/PlainStage.h"
 #include "data/rules/MonsterStat.h"
 #include "data/tables/TableMan.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
-#include "battle/world/stage/PlainStage.h"
 
 namespace explosivetest {
 
@@ -140,7 +141,7 @@ protected:
         monster->id = kMonsterRow;
         auto* battle = root->AddComponent<BattleEntity>();
         battle->stats = std::make_shared<MonsterStat>();
-        battle->stats->CalcStat(root, kMonsterRow, 1, StageMode::None, std::nullopt, true);
+        battle->stats->CalcStat(MonsterBody::Of(root), kMonsterRow, 1, StageMode::None, std::nullopt, true);
         monster->battle = battle;
         auto* buffs = root->AddComponent<MonsterBuffContainer>();
         buffs->Init(monster);

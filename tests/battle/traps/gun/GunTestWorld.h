@@ -18,6 +18,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -42,6 +43,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace guntest {
 
@@ -179,29 +181,9 @@ inline std::map<std::string, std::string> TableTexts() {
 }
 
 // The tables for the life of the object: the texts above, else the fixture's, else the shipped ones.
-class GunTables {
+class GunTables : public gametest::ScopedTables {
 public:
-    GunTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource(
-            [texts = TableTexts()](std::string_view resourcePath) -> engine::ResourceResult<std::string> {
-                if (auto found = texts.find(std::string(resourcePath)); found != texts.end())
-                    return found->second;
-                std::ifstream in(
-                    traptest::FixtureTables().parent_path() / (std::string(resourcePath) + ".json"),
-                    std::ios::binary);
-                if (in)
-                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                return engine::Resources::LoadText(resourcePath);
-            });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~GunTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    GunTables(const GunTables&) = delete;
-    GunTables& operator=(const GunTables&) = delete;
+    GunTables() : ScopedTables(TableTexts(), traptest::FixtureTables().parent_path()) {}
 };
 
 // The carried treasure is what the behaviour says; here the test sets it.
@@ -246,7 +228,7 @@ public:
     void PickOutTreasure() override {}
 };
 
-class GunWorld : public ::testing::Test {
+class GunWorld : public gametest::GameWorld<GunTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
     static constexpr float kFloorY = 0.0f;
@@ -257,7 +239,7 @@ protected:
         return options;
     }
 
-    GunWorld() : harness(Options()) {
+    GunWorld() : GameWorld(Options()) {
         const std::filesystem::path root = harness.DataDir() / "assets";
         std::filesystem::create_directories(root / "Skeletons" / "Traps");
         std::ofstream(root / "Skeletons" / "Traps" / (std::string(kGunSkeletonName) + ".json"))
@@ -266,6 +248,7 @@ protected:
         engine::Resources::SetRootOverride(root);
 
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-gun", GunTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(BulletFactory::Register());
@@ -291,7 +274,6 @@ protected:
     }
     ~GunWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
         engine::Resources::SetRootOverride(std::nullopt);
     }
 
@@ -338,8 +320,6 @@ protected:
         return flying;
     }
 
-    engine::testing::Harness harness;
-    GunTables tables;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     GunStage* stage = nullptr;

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "battle/traps/Laser/Laser.h"
 #include "battle/traps/Laser/LaserGun.h"
-#include "battle/traps/TrapFactory.h"
 #include "battle/traps/Laser/LaserTemplates.h"
+#include "battle/traps/TrapFactory.h"
 #include "battle/traps/area/AreaTestWorld.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/StageBase.h"
@@ -37,6 +38,7 @@ class LaserWorld : public areatest::AreaWorld {
 protected:
     LaserWorld() {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-laser", LaserTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         traps->Preload("LaserGun", std::string("LaserGun"), 1);
         skills->Preload("Laser", std::string("Laser"), 1);

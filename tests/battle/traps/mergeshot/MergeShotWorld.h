@@ -73,7 +73,6 @@ protected:
     }
 
     MergeShotWorld() : harness(Options()) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         Tables::BulletData row = *Tables::Bullet::Get(MergeShotBullet::BULLET_ID);
         row.burstFx.clear();
@@ -105,8 +104,6 @@ protected:
     }
     ~MergeShotWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     static void Fill(const char* key, const char* templateName, int count) {

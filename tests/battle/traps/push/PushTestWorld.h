@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
@@ -28,16 +29,17 @@
 #include "battle/world/Fsm/StateDatas.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/stage/PlainStage.h"
 #include "data/rules/MonsterStat.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
 #include "foundation/DelayCallbackManager.h"
-#include "battle/world/stage/PlainStage.h"
 
 namespace pushtest {
 
@@ -95,6 +97,7 @@ class PushWorld : public ::testing::Test {
 protected:
     PushWorld() {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-push", PushTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();
@@ -137,7 +140,7 @@ protected:
         monster->id = row;
         auto* battle = root->AddComponent<BattleEntity>();
         battle->stats = std::make_shared<MonsterStat>();
-        battle->stats->CalcStat(root, row, 1, StageMode::None, std::nullopt, true);
+        battle->stats->CalcStat(MonsterBody::Of(root), row, 1, StageMode::None, std::nullopt, true);
         if (weight >= 0.0f) battle->stats->stats.Set(STAT::Weight, weight);
         monster->battle = battle;
         auto* buffs = root->AddComponent<MonsterBuffContainer>();

@@ -19,6 +19,7 @@
 
 #include "app/OutPoolMan.h"
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
@@ -34,6 +35,7 @@
 #include "battle/world/Buff/BuffKinds.h"
 #include "battle/world/Fsm/State.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageHolder.h"
@@ -46,6 +48,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace shootertest {
 
@@ -63,11 +66,10 @@ inline constexpr const char* kRifleKeepShot = "rifle_keep";  // lose-target None
 inline constexpr const char* kMonsterRow = "m101";           // land, normal grade, weight 1
 
 // The shipped tables with the rows above; reloaded for the life of the object.
-class ShooterTables {
+class ShooterTables : public gametest::ScopedTables {
 public:
-    ShooterTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+    ShooterTables()
+        : ScopedTables([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (!text) return text;
             if (path == "Tables/Trap") {
@@ -96,15 +98,7 @@ public:
                 return bullet.dump();
             }
             return text;
-        });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ShooterTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ShooterTables(const ShooterTables&) = delete;
-    ShooterTables& operator=(const ShooterTables&) = delete;
+        }) {}
 };
 
 // The real buff classes for every kind while it lives; whatever was registered before comes back.
@@ -182,12 +176,13 @@ public:
     void PickOutTreasure() override {}
 };
 
-class ShooterWorld : public ::testing::Test {
+class ShooterWorld : public gametest::GameWorld<ShooterTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary, so timings add up without rounding
 
-    ShooterWorld() {
+    ShooterWorld() : GameWorld(Options()) {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-shooter", ShooterTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         PoolBindings::Clear();
         EXPECT_TRUE(BulletFactory::Register());
@@ -221,7 +216,6 @@ protected:
             engine::Object::Destroy(monster.Get());
         harness.StepFrames(1);
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
     }
 
     // The kind's trap from the pool, activated at (x, 0) on `floor` (which sets the facing of
@@ -252,7 +246,7 @@ protected:
         monster->hp = hp;
         auto* entity = root->AddComponent<BattleEntity>();
         entity->stats = std::make_shared<MonsterStat>();
-        entity->stats->CalcStat(root, kMonsterRow, 1, StageMode::None, std::nullopt, true);
+        entity->stats->CalcStat(MonsterBody::Of(root), kMonsterRow, 1, StageMode::None, std::nullopt, true);
         monster->battle = entity;
         auto* buffs = root->AddComponent<MonsterBuffContainer>();
         buffs->Init(monster);
@@ -279,12 +273,11 @@ protected:
         return harness.StepUntil(frames, [&] { return trap.ai->curState == state; });
     }
 
-    engine::testing::Harness harness{[] {
+    static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
         options.step = kStep;
         return options;
-    }()};
-    ShooterTables tables;
+    }
     RealBuffKinds buffKinds;
     Velmora::PoolingSystem::Pool<Trap>* traps = nullptr;
     StageHolder* holders = nullptr;

@@ -68,7 +68,6 @@ protected:
     }
 
     SkillWorld() : harness(Options()) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         AddRow(kLoopRow, kPlain, kLoopSound, "");
         AddRow(kSilentRow, kPlain, "", "");
@@ -109,8 +108,6 @@ protected:
     }
     ~SkillWorld() override {
         OutPoolMan::In()->Clear();
-        PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     static void AddRow(const std::string& id, const std::string& prefab, const std::string& loopSfx,

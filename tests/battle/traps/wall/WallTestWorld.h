@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/skeleton/SkeletonAnimRenderer.h"
 #include "battle/traps/TrapFactory.h"
@@ -27,6 +28,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/render/skeleton/Skeleton.h"
+#include "support/GameWorld.h"
 
 namespace walltest {
 
@@ -46,32 +48,24 @@ public:
 };
 
 // The shipped tables, the mimic's rows chewing kChew seconds; reloaded for the life of the object.
-class ChewTables {
+class ChewTables : public gametest::ScopedTables {
 public:
-    ChewTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
+    ChewTables()
+        : ScopedTables([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (path != "Tables/Trap" || !text) return text;
             engine::Json trap = engine::Json::parse(*text);
             for (auto& [lv, row] : trap["data"][kMimicId].items())
                 row["skill_opt1"] = kChew;
             return trap.dump();
-        });
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-    }
-    ~ChewTables() {
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
-    }
-    ChewTables(const ChewTables&) = delete;
-    ChewTables& operator=(const ChewTables&) = delete;
+        }) {}
 };
 
 // Makes the kinds from their templates; the fixture it is mixed into owns the harness.
 struct TrapMaker {
     TrapMaker() {
         TemplateRegistry::Register(engine::Templates::Get(), "battle-trap-wall", WallTemplates::List());
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
     }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AITestWorld.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/StageMode.h"
 #include "data/tables/Rules.h"
 #include "engine/text/EnumNames.h"
@@ -18,7 +19,8 @@ class AITreasureTest : public AIEntityTest {
 protected:
     // The monster's real stat block of its row, so that the treasure's weight shows in it.
     float ComputeStats(Rig& rig) {
-        rig.battle->stats->CalcStat(rig.object, rig.monster->id, 1, StageMode::None, std::nullopt, true);
+        rig.battle->stats->CalcStat(MonsterBody::Of(rig.object), rig.monster->id, 1, StageMode::None,
+                                    std::nullopt, true);
         return rig.battle->stats->stats.Get(STAT::Weight);
     }
 };

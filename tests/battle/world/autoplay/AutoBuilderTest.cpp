@@ -12,7 +12,7 @@
 #include "battle/hud/hand/CardDrawHandler.h"
 #include "battle/hud/hand/CardSlot.h"
 #include "battle/hud/hand/UIHandController.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/world/AutoBuilder.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/StageMan.h"
@@ -40,7 +40,6 @@ public:
 class AutoBuilderTest : public ::testing::Test {
 protected:
     AutoBuilderTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::SetTextSource([](std::string_view path) -> engine::ResourceResult<std::string> {
             engine::ResourceResult<std::string> text = engine::Resources::LoadText(path);
             if (!text || path != "Tables/Card") return text;
@@ -73,8 +72,6 @@ protected:
         builder->Fin();
         Logic_Stage::In()->InputEmptySpace();
         if (settings != nullptr) *settings = saved;
-        Tables::TableMan::UnloadAll();
-        Tables::TableMan::SetTextSource({});
     }
 
     // The cards in slot order.

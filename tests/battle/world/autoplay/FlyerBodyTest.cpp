@@ -16,7 +16,6 @@ namespace {
 
 TEST(FlyerBodyTest, WallTrapsStopWalkersButNotFlyersAndTheFloorEndWallsStopBoth) {
     engine::testing::Harness harness;
-    Tables::TableMan::UnloadAll();
     Tables::TableMan::Load(Tables::RefKind::Client, false);
     for (const TemplateRegistry::Entry& entry : MonsterFactory::Templates())
         engine::Templates::Get().Register(entry.name, entry.builder);
@@ -38,7 +37,6 @@ TEST(FlyerBodyTest, WallTrapsStopWalkersButNotFlyersAndTheFloorEndWallsStopBoth)
         EXPECT_EQ(body->Settings().platformMask.Contains(BattleLayers::Trap), c.stoppedByWallTraps);
         EXPECT_TRUE(body->Settings().platformMask.Contains(BattleLayers::Platform));
     }
-    Tables::TableMan::UnloadAll();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "battle/world/FxRenderer.h"
 #include "battle/world/GD/IDamagable.h"
 #include "battle/world/Monster.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/MonsterBuffContainer.h"
 #include "battle/world/RenderEntity.h"
 #include "data/rules/MonsterStat.h"
@@ -124,7 +125,6 @@ protected:
 
     // One millisecond frames: timed waits end within a millisecond of their time.
     BuffKindsWorld() : harness(Options()) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         for (size_t i = 0; i < kKinds; ++i) {
             const auto kind = static_cast<Buff::Kind>(i);
@@ -142,7 +142,6 @@ protected:
             Buff::BuffBase::UnregisterFactory(kind);
             if (saved_[i]) Buff::BuffBase::RegisterFactory(kind, saved_[i]);
         }
-        Tables::TableMan::UnloadAll();
     }
 
     static engine::testing::HarnessOptions Options() {
@@ -160,7 +159,7 @@ protected:
         monsterBuffs = root->AddComponent<MonsterBuffContainer>();
         battle->buffContainer = monsterBuffs;
         battle->stats = std::make_shared<MonsterStat>();
-        battle->stats->CalcStat(root, "m101", 1, StageMode::None, std::nullopt, true);
+        battle->stats->CalcStat(MonsterBody::Of(root), "m101", 1, StageMode::None, std::nullopt, true);
         monster->battle = battle;
         auto* render = root->AddComponent<RenderEntity>();
         look = root->AddComponent<VenomLook>();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/TemplateRegistry.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
@@ -20,8 +22,10 @@
 #include "battle/world/Logic_StageWorld.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/StagePerkListener.h"
 #include "battle/world/UserSkillMan.h"
 #include "battle/world/map/MapTestWorld.h"
+#include "battle/world/stage/PlainStage.h"
 #include "data/rules/ConditionKind.h"
 #include "data/rules/RewardTestFixture.h"
 #include "data/rules/RuntimeCacheMan.h"
@@ -32,7 +36,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
-#include "battle/world/stage/PlainStage.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -94,6 +98,7 @@ protected:
              TrapFactory::Template("Trap_t003", [](engine::Object& root) -> Trap* {
                  return root.AddComponent<SelfEndingTrap>();
              })});
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();
@@ -110,6 +115,7 @@ protected:
         mana->Init(0, 100, 0.0f, 0);
         stage->manaCon = mana;
         perks = object->AddComponent<CardPerks>();
+        Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());  // the bus's hand-off
         Logic_Stage::In()->Init(stage);
         Logic_Stage::In()->curTrap = nullptr;
         Logic_Stage::In()->curCard = nullptr;
@@ -183,7 +189,7 @@ TEST_F(CardPlayTest, BuildingTakesAPooledTrapIntoTheSlotAndTheStagesUnits) {
     ASSERT_TRUE(Play("c001", tile));
     CardTrap* trap = Top(tile);
     ASSERT_NE(trap, nullptr);
-    EXPECT_EQ(trap->data.tile, tile);
+    EXPECT_EQ(trap->data.tile.Get(), tile);
     EXPECT_EQ(trap->data.cardId, "c001");
     EXPECT_EQ(trap->data.mgLv, 1);
     EXPECT_EQ(trap->position(), tile->GetTrapPos(FigureKind::top));
@@ -194,6 +200,24 @@ TEST_F(CardPlayTest, BuildingTakesAPooledTrapIntoTheSlotAndTheStagesUnits) {
     // A card needing the taken top slot is refused: silent, nothing spent.
     EXPECT_FALSE(Play("c002", tile));
     EXPECT_FLOAT_EQ(mana->mana(), 8.0f);
+}
+
+// The trap holds its tile by Ref: a tile destroyed first reads as none at once, and taking the trap
+// off the board afterwards leaves the freed tile alone.
+TEST_F(CardPlayTest, ATrapWhoseTileIsGoneReadsNoTileAndStillLeavesTheBoard) {
+    mana->SetMana(10.0f);
+    InGame::Tile* tile = At(2, 2);
+    ASSERT_TRUE(Play("c001", tile));
+    CardTrap* trap = Top(tile);
+    ASSERT_NE(trap, nullptr);
+
+    engine::Object::Destroy(tile->Owner());
+    EXPECT_EQ(trap->data.tile.Get(), nullptr);
+    harness.StepFrames(1);  // the tile is freed at the end of the frame
+    EXPECT_EQ(trap->data.tile.Get(), nullptr);
+
+    Logic_Stage::In()->RemoveTrap(trap);
+    EXPECT_FALSE(Listed(trap));
 }
 
 TEST_F(CardPlayTest, TheInstallPerkBuildsAtMergeLevelTwo) {

@@ -92,7 +92,6 @@ protected:
     static constexpr int kFrames = 400;  // 25 s of game time: more than any end sequence needs
 
     ChapterWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");
         SelectStage(Tables::Stage::GenId(1, 1, ChapterDiffKind::normal));
@@ -112,12 +111,9 @@ protected:
         stageMan->stage = stage;
     }
     ~ChapterWorld() override {
-        GTimer::In()->SetMode(SpeedMode::x1, true);  // the speed step outlives the scene
         DevelopeCommon::Broadcaster<>::DisableListener(Constant::Event::GameOver, onGameOver);
         DevelopeCommon::Broadcaster<>::DisableListener(Constant::Event::SetStageStartButton, onStageStart);
         LogMan::Set(nullptr);
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     static void SelectStage(const std::string& id) {

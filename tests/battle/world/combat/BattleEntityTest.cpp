@@ -11,6 +11,7 @@
 
 #include "battle/world/BuffContainer.h"
 #include "battle/world/Logic_Battle.h"
+#include "battle/world/MonsterBody.h"
 #include "battle/world/combat/CombatWorld.h"
 #include "data/rules/StatResearch.h"
 #include "data/rules/UserMan.h"
@@ -147,7 +148,8 @@ TEST_F(BattleEntityTest, ADeadMonsterIgnoresHitsAndStateRequests) {
 
 TEST_F(BattleEntityTest, HealingStopsAtTheMaximumAndSurvivesARecomputation) {
     CombatMonster* monster = MakeMonster("m101", 200);
-    battle->stats->CalcStat(monster->Owner(), "m101", 1, StageMode::None, std::nullopt, true);
+    battle->stats->CalcStat(MonsterBody::Of(monster->Owner()), "m101", 1, StageMode::None, std::nullopt,
+                            true);
     const float maxHp = Stat(STAT::MaxHp);
     ASSERT_GT(maxHp, 0);
 

@@ -159,7 +159,6 @@ class MarkerBuff : public Buff::BuffBase {};
 class CombatWorld : public ::testing::Test {
 protected:
     CombatWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         Rules().springWeights = {0, 20, 40, 60, 80};
         Rules().punchWeights = {0, 25, 40, 75};
@@ -187,7 +186,6 @@ protected:
             Buff::BuffBase::UnregisterFactory(kind);
             if (saved_[i]) Buff::BuffBase::RegisterFactory(kind, saved_[i]);
         }
-        Tables::TableMan::UnloadAll();
     }
 
     // The loaded rules row, which each test sets to lists of its own.

@@ -169,7 +169,6 @@ std::string Describe(const Trace& trace) {
 class MonsterJourneyTest : public ::testing::TestWithParam<JourneyCase> {
 protected:
     MonsterJourneyTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         auto& store = harness.GetRuntime().TemplateStore();
         TemplateRegistry::Register(store, "map", MapTemplates::List());
@@ -202,7 +201,6 @@ protected:
     }
     ~MonsterJourneyTest() override {
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        Tables::TableMan::UnloadAll();
     }
 
     // Builds the world of the block number from the shipped layout and starts the stage.

@@ -53,7 +53,6 @@ public:
 class MonsterTest : public ::testing::Test {
 protected:
     MonsterTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         engine::Templates::Get().Register(std::string("Prefabs/Test/") + kTemplate,
                                           [this](Object& root) { Build(root); });
@@ -61,10 +60,6 @@ protected:
         PoolBindings::Clear();
         EXPECT_TRUE(MonsterFactory::Register());
         PoolMan::In()->Init();
-    }
-    ~MonsterTest() override {
-        PoolBindings::Clear();
-        Tables::TableMan::UnloadAll();
     }
 
     // Components on the root and on a drawing child, deliberately not in fan-out order.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/TableResourceSource.h"
 #include "battle/hud/HPBarController.h"
 #include "battle/hud/HUDLogController.h"
 #include "battle/world/MonsterBuffContainer.h"
@@ -20,6 +21,7 @@ protected:
     MonsterTemplateTest() {
         for (const TemplateRegistry::Entry& entry : MonsterFactory::Templates())
             engine::Templates::Get().Register(entry.name, entry.builder);
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAllPrefabs("Prefabs");
     }
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ResourceMan.h"
+#include "app/TableResourceSource.h"
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/effects/ParticleFactory.h"
 #include "app/effects/ParticleFx.h"
@@ -116,7 +117,6 @@ struct Rig {
 class RenderWorld : public ::testing::Test {
 protected:
     RenderWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         controllertest::BuildLayout();
         for (const std::string& id : EffectIds()) {
@@ -130,6 +130,7 @@ protected:
                 root.AddComponent<ParticleFx>();
             });
         }
+        TableResourceSource::Install();  // the rows' skeletons and sprites, as the game wires them
         ResourceMan::In()->LoadAll();
         auto* pools = Velmora::PoolingSystem::PoolMan::In();
         pools->Init();
@@ -144,7 +145,6 @@ protected:
         for (const std::string& name : SkillTemplates())
             skills->Preload(name, name, 1);
     }
-    ~RenderWorld() override { Tables::TableMan::UnloadAll(); }
 
     // A monster of the id standing on the ground floor at x = 1, initialised through the monster's
     // own fan-out.

@@ -80,7 +80,6 @@ protected:
     static constexpr const char* kMonsterTemplate = "QMonster";
 
     RewardWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         TemplateRegistry::Register(harness.GetRuntime().TemplateStore(), "drops", DropTemplates::List());
         MakePools();
@@ -100,7 +99,6 @@ protected:
     }
     ~RewardWorld() override {
         rewardtest::CloseLiveSave();
-        Tables::TableMan::UnloadAll();
     }
 
     // A design row of the monster table, under its own id.

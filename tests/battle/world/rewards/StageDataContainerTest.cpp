@@ -17,10 +17,8 @@ using CardEvents = DevelopeCommon::Broadcaster<std::string>;
 class StageDataContainerTest : public ::testing::Test {
 protected:
     StageDataContainerTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
     }
-    ~StageDataContainerTest() override { Tables::TableMan::UnloadAll(); }
     static void SendCards() {
         for (const char* name : {Constant::Event::BuildCard, Constant::Event::MergeCard, Constant::Event::TrashCard})
             CardEvents::SendEvent(name, std::string("c_blade"), DevelopeCommon::TypeOfMessage::dontRequireReceiver);

@@ -107,7 +107,6 @@ protected:
     }
 
     SkillUnitWorld() : harness(Options()) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         TemplateRegistry::Register(harness.GetRuntime().TemplateStore(), "skill-units",
                                    SkillUnitTemplates::List());
@@ -152,7 +151,6 @@ protected:
     ~SkillUnitWorld() override {
         OutPoolMan::In()->Clear();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
-        Tables::TableMan::UnloadAll();
     }
 
     SkillMonster* NewMonster(const std::string& name) {

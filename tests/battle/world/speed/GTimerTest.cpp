@@ -21,7 +21,6 @@ protected:
     GTimerTest() { SpeedBus::EnableListener(Constant::Event::ChangeSpeed, Listener()); }
     ~GTimerTest() override {
         SpeedBus::DisableListener(Constant::Event::ChangeSpeed, Listener());
-        GameConfig::Forget();
     }
 
     SpeedBus::Listener Listener() { return SpeedBus::Listener(this, &GTimerTest::OnChangeSpeed); }

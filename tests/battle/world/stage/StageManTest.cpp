@@ -29,7 +29,6 @@ protected:
         manager->stage = stage;
         manager->mode = StageMode::Chapter;
     }
-    ~StageManTest() override { Tables::TableMan::UnloadAll(); }
 
     engine::testing::Harness harness;
     StageMan* manager = nullptr;

@@ -21,10 +21,6 @@ protected:
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         LocalData::In().Open("UserData");
     }
-    ~WorldDataTest() override {
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
-    }
     static int32_t TreasureCount() { return Tables::Rules::Db().data.treasureCount; }
 
     engine::testing::Harness harness;

@@ -67,7 +67,7 @@ TEST_F(KillAutoInstallTest, WithNoFreeTileTheCountGrowsAndTheSurplusIsKeptAfterA
     At(2, 2)->isBlocked = false;
     Kill("m_a");
     ASSERT_EQ(Traps(), 1u);
-    EXPECT_EQ(stage->cUnit.traps.front()->data.tile, At(2, 2));
+    EXPECT_EQ(stage->cUnit.traps.front()->data.tile.Get(), At(2, 2));
     EXPECT_EQ(Count("m_a"), 3u);  // 8 kills, 5 spent
 
     Kill("m_a", 2);

@@ -18,6 +18,11 @@
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
 #include "battle/hud/ManaController.h"
+#include "battle/traps/Actor/BomberMan.h"
+#include "battle/traps/Actor/MeteorSpawner.h"
+#include "battle/traps/Actor/ReaperSpawner.h"
+#include "battle/traps/Actor/Sniper.h"
+#include "battle/traps/MergeShot/MergeShotOrbitContainer.h"
 #include "battle/traps/Trap.h"
 #include "battle/traps/TrapFactory.h"
 #include "battle/world/Buff/BuffKinds.h"
@@ -27,15 +32,11 @@
 #include "battle/world/Map/MapTemplates.h"
 #include "battle/world/StageHolder.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/StagePerkListener.h"
 #include "battle/world/Treasure.h"
 #include "battle/world/TreasureRoom.h"
 #include "battle/world/TreasureRoomSpawner.h"
 #include "battle/world/UserSkill/BattleUserSkillMan.h"
-#include "battle/world/UserSkill/BomberMan.h"
-#include "battle/world/UserSkill/MergeShotOrbitContainer.h"
-#include "battle/world/UserSkill/MeteorSpawner.h"
-#include "battle/world/UserSkill/ReaperSpawner.h"
-#include "battle/world/UserSkill/Sniper.h"
 #include "battle/world/WorldGenerator.h"
 #include "battle/world/map/MapTestWorld.h"
 #include "battle/world/stage/PlainStage.h"
@@ -46,6 +47,7 @@
 #include "data/tables/UserSkill.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "foundation/Port.h"
 
 namespace userskilltest {
 
@@ -159,6 +161,7 @@ protected:
     // withUnits: the perk units' templates and the orbit pool exist (false: as in the game today).
     explicit UserSkillWorld(bool withUnits = true) {
         Journal().clear();
+        Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());  // the bus's hand-off
         EXPECT_TRUE(Buff::RegisterKinds());
         TemplateRegistry::List templates = {
             TrapFactory::Template(

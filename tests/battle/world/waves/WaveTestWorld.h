@@ -14,7 +14,7 @@
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolFactory.h"
 #include "battle/hud/ManaController.h"
-#include "battle/hud/wave/Pan_Stage.h"
+#include "battle/hud/panel/Pan_Stage.h"
 #include "battle/hud/wave/UIToken.h"
 #include "battle/hud/wave/WaveHudTemplates.h"
 #include "battle/world/BattleLayout.h"
@@ -84,7 +84,6 @@ protected:
     static constexpr int kFrames = 4000;  // 250 s of game time: more than any wave here needs
 
     WaveWorld() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         AddRows();
         SetSkillLevels(std::vector<int32_t>(8, 1000));  // no level-up unless a test wants one
@@ -140,8 +139,6 @@ protected:
         DevelopeCommon::Broadcaster<const Tables::Wave::Data*>::DisableListener("WaveReady", ready);
         DevelopeCommon::Broadcaster<WaveController::ExpTokenRefresh>::DisableListener(
             "RefreshUserSkillExpToken", refresh);
-        if (LocalData::HasInstance()) LocalData::In().Destroy();
-        Tables::TableMan::UnloadAll();
     }
 
     // --- rows of the test ---

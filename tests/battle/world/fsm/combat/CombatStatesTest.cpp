@@ -165,11 +165,9 @@ struct Rig {
 class CombatStatesTest : public ::testing::Test {
 protected:
     CombatStatesTest() {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         controllertest::BuildLayout();
     }
-    ~CombatStatesTest() override { Tables::TableMan::UnloadAll(); }
 
     // A monster standing on floor 0, in Idle.
     Rig Make(const std::string& id, glm::vec2 feet = {0.0f, controllertest::FloorY(0)}) {

@@ -244,7 +244,6 @@ inline Rig MakeRig(const std::string& name, glm::vec2 feet, LocateType locate = 
 class MovementStateTest : public ::testing::Test {
 protected:
     explicit MovementStateTest(double fps = 60.0) : harness(Options(fps)) {
-        Tables::TableMan::UnloadAll();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         layout = controllertest::BuildLayout();
         engine::Object* stage = engine::Object::Create("Stage");
@@ -260,7 +259,6 @@ protected:
         stageMan->floorFinder = floors;
         engine::Object::Create("Delayed")->AddComponent<DelayCallbackManager>();
     }
-    ~MovementStateTest() override { Tables::TableMan::UnloadAll(); }
 
     static engine::testing::HarnessOptions Options(double fps) {
         engine::testing::HarnessOptions options;
