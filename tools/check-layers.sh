@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ includes a header of a higher layer, using the rank table in
-# tools/layers.txt, the shared vocabulary headers listed there and the known exceptions in
-# tools/layer-baseline.txt (which may only shrink: a line that no longer occurs fails too).
+# tools/layers.txt and the shared vocabulary headers listed there. There are no exceptions: a call
+# that must go up a layer goes through a port (foundation/Port.h).
 #   tools/check-layers.sh [ROOT]     ROOT holds src/ and tools/ (default: this checkout)
-# Exit status: 0 clean, 1 findings, 2 a broken table or baseline.
+# Exit status: 0 clean, 1 findings, 2 a broken table.
 set -euo pipefail
 root="${1:-$(dirname "$0")/..}"
 cd "$root"
 table=tools/layers.txt
-baseline=tools/layer-baseline.txt
 [ -f "$table" ] || { echo "check-layers: no $table under $root" >&2; exit 2; }
 [ -d src ] || { echo "check-layers: no src/ under $root" >&2; exit 2; }
-[ -f "$baseline" ] || baseline=/dev/null
 
 files=$(mktemp)
 trap 'rm -f "$files"' EXIT
@@ -19,7 +17,7 @@ find src/ -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.c
     LC_ALL=C sort >"$files"
 
 # POSIX awk (Debian's mawk): no gawk extensions.
-awk -v table="$table" -v baseline="$baseline" -v files="$files" '
+awk -v table="$table" -v files="$files" '
 function fail(msg) { print msg; findings++ }
 function broken(msg) { print msg > "/dev/stderr"; exit_code = 2; exit 2 }
 
@@ -103,19 +101,6 @@ BEGIN {
     close(table)
     if (nclusters == 0) broken(table ": no clusters")
 
-    nbase = 0
-    while ((getline line < baseline) > 0) {
-        nbase++
-        sub(/#.*/, "", line)
-        n = split(line, f, " ")
-        if (n == 0) continue
-        if (n != 3 || f[2] != "->") broken(baseline ":" nbase ": expected: src/<file> -> <header>")
-        key = f[1] " -> " f[3]
-        if (key in base_line) broken(baseline ":" nbase ": " key " is listed twice")
-        base_line[key] = nbase
-        base_key[nbase] = key
-    }
-    close(baseline)
 
     nfiles = 0
     while ((getline path < files) > 0) {
@@ -128,7 +113,7 @@ BEGIN {
     for (v in vocabulary)
         if (!(v in known)) fail(table ":" vocabulary[v] ": vocabulary header src/" v " does not exist")
 
-    checked = 0; accepted = 0
+    checked = 0
     for (k = 1; k <= nfiles; k++) {
         rel = list[k]
         from = cluster_of(rel)
@@ -154,26 +139,18 @@ BEGIN {
                 ok = 0
                 if (target == "") ok = (!quoted && name !~ /\//)
                 else ok = (target in vocabulary) || cluster_of(target) == "engine"
-                if (!ok) {
-                    key = "src/" rel " -> " (target != "" ? target : name)
-                    if (key in base_line) { seen[key] = 1; accepted++; continue }
+                if (!ok)
                     fail(where " (a vocabulary header may include only the standard library, engine/ and other vocabulary headers)")
-                }
                 continue
             }
             if (target == "" || (target in vocabulary)) continue
             to = cluster_of(target)
             if (to == "" || to == from || rank[to] < rank[from]) continue
-            key = "src/" rel " -> " target
-            if (key in base_line) { seen[key] = 1; accepted++; continue }
             fail(where " (" from " may not include " to ")")
         }
         close("src/" rel)
     }
 
-    for (i = 1; i <= nbase; i++)
-        if ((i in base_key) && !(base_key[i] in seen))
-            fail(baseline ":" i ": " base_key[i] " no longer occurs: delete the line")
 
     if (findings) {
         print "check-layers: " findings " finding(s). A call that must go up a layer goes through a port"
@@ -181,7 +158,6 @@ BEGIN {
         exit 1
     }
     printf "check-layers: %d files, %d includes, none goes up", nfiles, checked
-    if (accepted) printf " (%d accepted by %s)", accepted, baseline
     print ""
     exit 0
 }

@@ -16,7 +16,6 @@ bad() { echo "FAIL: $*"; printf '%s\n' "$out" | sed 's/^/    /'; failures=$((fai
 fresh_tree
 run_check
 [ $rc -eq 0 ] || bad "the fixture tree as it stands (rc $rc)"
-printf '%s\n' "$out" | grep -q '(1 accepted by tools/layer-baseline.txt)' || bad "the baseline line is not used"
 
 # file | how (append a line, create the file with the line, replace its text, delete it) | text | exit status | the
 # line the check must print. "@" in the expected line stands for the planted line's number.
@@ -56,10 +55,8 @@ src/battle/world/StageMode.h|append|#include "data/tables/Table.h"|1|src/battle/
 src/app/GameScene.h|append|#include <nlohmann/json.hpp>|1|src/app/GameScene.h:@: includes <nlohmann/json.hpp> (a vocabulary header may include only the standard library, engine/ and other vocabulary headers)
 src/battle/world/StageMode.h|append|#include "Stage.h"|1|src/battle/world/StageMode.h:@: includes Stage.h, that is battle/world/Stage.h (a vocabulary header may include only the standard library, engine/ and other vocabulary headers)
 src/tools/Gen.cpp|create|// a folder the table does not know|1|src/tools/Gen.cpp: in no cluster of tools/layers.txt
-src/data/rules/Old.cpp|replace|// the upward include is gone|1|tools/layer-baseline.txt:2: src/data/rules/Old.cpp -> battle/world/Stage.h no longer occurs: delete the line
 src/app/GameScene.h|delete||1|tools/layers.txt:13: vocabulary header src/app/GameScene.h does not exist
 tools/layers.txt|append|lobby 9 lobby/ app/|2|tools/layers.txt:@: pattern app/ is already on line 6
-tools/layer-baseline.txt|append|src/data/rules/Rule.cpp battle/world/Stage.h|2|tools/layer-baseline.txt:@: expected: src/<file> -> <header>
 CASES
 
 [ $failures -eq 0 ] && echo "check-layers on the fixture tree: all cases pass"
