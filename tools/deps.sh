@@ -3,7 +3,7 @@
 # that has them all needs no network. Sourced by play.sh and test.sh.
 
 DEEPVAULT_PACKAGES=(
-    build-essential cmake ninja-build pkg-config ccache
+    build-essential cmake ninja-build pkg-config ccache lld
     zlib1g-dev libssl-dev
     clang libclang-rt-14-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
