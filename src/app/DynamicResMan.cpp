@@ -1,18 +1,33 @@
 // The fifteen atlases and their getters.
 #include "app/DynamicResMan.h"
 
+#include <memory>
 #include <optional>
 
-#include "data/tables/DisplaySettings.h"
+#include "data/tables/StageIconSource.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteLibrary.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 
 namespace {
 
 constexpr std::array<std::string_view, DynamicResMan::kAtlasCount> kFileNames = {
     "cards",    "lobby",  "icons",    "skillIcons", "store", "itemBox",  "stage",    "chapters",
     "tutorial", "common", "monsters", "pvp",        "stat",  "trapPass", "research",
+};
+
+// The stage icons of a live manager; once it is gone every icon reads as missing.
+class StageIcons : public StageIconSource {
+public:
+    explicit StageIcons(DynamicResMan* resources) : resources_(resources) {}
+    engine::SpritePtr StageIcon(std::string_view name) const override {
+        if (const DynamicResMan* resources = resources_.Get()) return resources->GetStageIcon(name);
+        return StageIconSource::StageIcon(name);
+    }
+
+private:
+    engine::Ref<DynamicResMan> resources_;
 };
 
 }  // namespace
@@ -87,18 +102,13 @@ void DynamicResMan::AssignAtlases() {
 
 void DynamicResMan::OnAwake() {
     AssignAtlases();
-    engine::Ref<DynamicResMan> self(this);
-    DisplaySettings::SetStageIconLookup([self](std::string_view name) -> engine::SpritePtr {
-        if (const DynamicResMan* resources = self.Get()) return resources->GetStageIcon(name);
-        LogEx::E(Log::to, "Res not found - {0}", name);
-        return nullptr;
-    });
+    Port<StageIconSource>::Install(std::make_shared<StageIcons>(this));
     servesStageIcons_ = true;
 }
 
 void DynamicResMan::OnDestroy() {
     // A later run (the tests make many) must not find this instance's look-up still installed.
-    if (servesStageIcons_) DisplaySettings::SetStageIconLookup(nullptr);
+    if (servesStageIcons_) Port<StageIconSource>::Install(nullptr);
     servesStageIcons_ = false;
 }
 

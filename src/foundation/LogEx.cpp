@@ -1,18 +1,9 @@
 // The log front end's tags, switch and output.
 #include "foundation/LogEx.h"
 
-#include <utility>
-
 #include "engine/core/Object.h"
-
-namespace {
-
-std::function<bool()>& LogOnSource() {
-    static std::function<bool()> source;
-    return source;
-}
-
-}  // namespace
+#include "foundation/LogSwitch.h"
+#include "foundation/Port.h"
 
 std::string LogEx::Prefix(Log kind, Text addStr) {
     if (kind == Log::to) return std::string(addStr.View());
@@ -39,13 +30,8 @@ void LogEx::logI(const engine::Object* context, const std::function<std::string(
     Emit(engine::LogLevel::Info, ContextPrefix(context, makeStr ? makeStr() : std::string()), context);
 }
 
-void LogEx::SetLogOnSource(std::function<bool()> source) {
-    LogOnSource() = std::move(source);
-}
-
 bool LogEx::LogOn() {
-    const auto& source = LogOnSource();
-    return !source || source();
+    return Port<LogSwitch>::In().LogOn();
 }
 
 void LogEx::Emit(engine::LogLevel level, const std::string& line, const engine::Object* context) {

@@ -95,9 +95,8 @@ public:
     static void logA(const engine::Object* /*context*/, bool /*condition*/, Text /*str*/,
                      const Args&... /*args*/) {}
 
-    // The switch of the information lines by kind (the settings' LogOn). Until a source is set,
-    // or after it is reset with an empty function, they are on.
-    static void SetLogOnSource(std::function<bool()> source);
+    // The switch of the information lines by kind (the settings' LogOn), from Port<LogSwitch>:
+    // on until the design data installs its switch.
     static bool LogOn();
 
 private:

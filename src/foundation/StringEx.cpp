@@ -1,45 +1,18 @@
-// Text helpers: localisation seams, brace counting and the percent label.
+// Text helpers: the localisation entry points, brace counting and the percent label.
 #include "foundation/StringEx.h"
 
 #include <cmath>
 #include <cstring>
-#include <utility>
 
-#include "foundation/RunState.h"
-
-namespace {
-
-StringEx::LangLookup& LangSlot() {
-    struct Slot {
-        StringEx::LangLookup value;
-    };
-    return RunState<Slot>().value;
-}
-StringEx::LangLookup& SysLangSlot() {
-    struct Slot {
-        StringEx::LangLookup value;
-    };
-    return RunState<Slot>().value;
-}
-
-}  // namespace
+#include "foundation/Port.h"
+#include "foundation/TextLookup.h"
 
 std::string StringEx::ToLang(std::string_view id) {
-    const LangLookup& lookup = LangSlot();
-    return lookup ? lookup(id) : std::string(id);
+    return Port<TextLookup>::In().Lang(id);
 }
 
 std::string StringEx::ToLangSys(std::string_view id) {
-    const LangLookup& lookup = SysLangSlot();
-    return lookup ? lookup(id) : std::string(id);
-}
-
-void StringEx::SetLangLookup(LangLookup lookup) {
-    LangSlot() = std::move(lookup);
-}
-
-void StringEx::SetSysLangLookup(LangLookup lookup) {
-    SysLangSlot() = std::move(lookup);
+    return Port<TextLookup>::In().SysLang(id);
 }
 
 bool StringEx::IsEqual(const char* str1, const char* str2) {

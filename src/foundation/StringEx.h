@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,8 @@
 class StringEx {
 public:
     // --- localisation ---
-    // The text of an id in the player's language. Until the text tables install their look-ups
-    // (SetLangLookup, SetSysLangLookup) the id itself is returned.
+    // The text of an id in the player's language, from Port<TextLookup>: until the text tables
+    // install theirs the id itself is returned.
     static std::string ToLang(std::string_view id);
     static std::string ToLangSys(std::string_view id);
     // The text of an id used as a composite format ("{0}", "{1}", ...) with the values.
@@ -22,9 +21,6 @@ public:
     static std::string ToLangForm(std::string_view id, const Args&... args) {
         return FoundationDetail::Compose(ToLang(id), args...);
     }
-    using LangLookup = std::function<std::string(std::string_view id)>;
-    static void SetLangLookup(LangLookup lookup);
-    static void SetSysLangLookup(LangLookup lookup);
 
     // --- tests and fallbacks: a null pointer and an empty text are the same to these ---
     static bool IsOk(const char* str) { return str != nullptr && *str != '\0'; }

@@ -12,6 +12,8 @@
 #include "engine/testing/Harness.h"
 #include "foundation/Dbg.h"
 #include "foundation/DevelopeCommon/DevDebug.h"
+#include "foundation/LogSwitch.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -19,9 +21,18 @@ struct Tagged : ILoggable {
     std::string LogPrefix() const override { return "[Resource]"; }
 };
 
+// Follows the test's own flag.
+class FlagSwitch : public LogSwitch {
+public:
+    explicit FlagSwitch(const bool& on) : on_(on) {}
+    bool LogOn() const override { return on_; }
+
+private:
+    const bool& on_;
+};
+
 class LogExTest : public ::testing::Test {
 protected:
-    ~LogExTest() override { LogEx::SetLogOnSource(nullptr); }
     std::vector<engine::LogLine> Lines() { return harness.LogLines().Lines(); }
     std::string Last() {
         auto lines = Lines();
@@ -81,7 +92,7 @@ TEST_F(LogExTest, InformationByKindObeysLogOnButNotByLoggable) {
     EXPECT_EQ(Last(), "[App] on by default");
 
     bool logOn = false;
-    LogEx::SetLogOnSource([&] { return logOn; });
+    ScopedPort<LogSwitch> flagSwitch(std::make_shared<FlagSwitch>(logOn));
     const size_t before = Lines().size();
     LogEx::I(Log::App, "hidden {0}", 1);
     EXPECT_EQ(Lines().size(), before);

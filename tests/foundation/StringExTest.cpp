@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/testing/Harness.h"
+#include "support/LangTexts.h"
 
 namespace {
 
@@ -83,12 +84,15 @@ TEST(StringExTest, Slashes) {
 TEST(StringExTest, LanguageLookupsFallBackToTheIdUntilInstalled) {
     engine::testing::Harness harness;  // a run of its own: no lookup installed yet
     EXPECT_EQ(StringEx::ToLang("pop_title"), "pop_title");
-    StringEx::SetLangLookup([](std::string_view id) { return "<" + std::string(id) + ">"; });
-    EXPECT_EQ(StringEx::ToLang("pop_title"), "<pop_title>");
-    EXPECT_EQ(StringEx::ToLangSys("sys"), "sys");
-    StringEx::SetLangLookup([](std::string_view) { return std::string("{0} gold, {1:D2} keys"); });
-    EXPECT_EQ(StringEx::ToLangForm("reward", 30, 5), "30 gold, 05 keys");
-    StringEx::SetLangLookup(nullptr);
+    {
+        gametest::ScopedLangTexts<> texts([](std::string_view id) { return "<" + std::string(id) + ">"; });
+        EXPECT_EQ(StringEx::ToLang("pop_title"), "<pop_title>");
+        EXPECT_EQ(StringEx::ToLangSys("sys"), "sys");
+    }
+    {
+        gametest::ScopedLangTexts<> texts([](std::string_view) { return std::string("{0} gold, {1:D2} keys"); });
+        EXPECT_EQ(StringEx::ToLangForm("reward", 30, 5), "30 gold, 05 keys");
+    }
     EXPECT_EQ(StringEx::ToLang("pop_title"), "pop_title");
 }
 

@@ -1,6 +1,6 @@
 // The shared pieces of the game's test worlds: the design tables read from a test's own texts over a
-// fixture folder, loaded for the life of an object inside the harness's run, and the world base that
-// holds the harness and its tables.
+// fixture folder, loaded for the life of an object inside the harness's run; the live save opened
+// in the harness's data folder; and the world base that holds the harness, its tables and its save.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/save/LocalData.h"
 #include "data/tables/TableMan.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
@@ -66,16 +67,56 @@ public:
     }
 };
 
+// The game's own shipped tables, loaded for the life of the object in the same way.
+class ShippedTables : public ScopedTables {
+public:
+    ShippedTables() : ScopedTables(Tables::TableMan::TextSource{}) {}
+};
+
+// The live save of a test: the save file of that name in the harness's data folder (the run's own
+// temporary folder), opened afresh when made, so a new player unless the test wrote the file first.
+// Made after the harness and the tables (opening checks the save against them), it belongs to that
+// run: its live parts stay until the run ends, since scene objects torn down with the harness may
+// still reach them, and the folder goes with the harness.
+class ScopedSave {
+public:
+    static constexpr const char* kName = "UserData";
+
+    explicit ScopedSave(std::string name = kName) : name_(std::move(name)) { Open(); }
+    ScopedSave(const ScopedSave&) = delete;
+    ScopedSave& operator=(const ScopedSave&) = delete;
+
+    // Forgets the live parts and reads the file back, as the next start of the game would.
+    void Reopen() const { Open(); }
+    const std::string& Name() const { return name_; }
+
+private:
+    void Open() const {
+        if (LocalData::HasInstance()) LocalData::In().Destroy();
+        LocalData::In().Open(name_);
+    }
+
+    std::string name_;
+};
+
+// A world without a save of its own.
+struct NoSave {};
+
 // A test's world: the harness that owns the run, then its table set (ScopedTables or a fixture set
-// made from it), so the tables belong to that run. A world derives from it with its own set and
-// harness options; its own members come after both.
-template <class TableSet = ScopedTables>
+// made from it), then its save (ScopedSave, or none), so both belong to that run. A world derives
+// from it with its own set and harness options; its own members come after all three.
+template <class TableSet = ScopedTables, class SaveSet = NoSave>
 class GameWorld : public ::testing::Test {
 protected:
     explicit GameWorld(engine::testing::HarnessOptions options = {}) : harness(std::move(options)) {}
+    // The table set made from these arguments (a set's own texts).
+    template <class... TableArgs>
+    explicit GameWorld(engine::testing::HarnessOptions options, TableArgs&&... tableArgs)
+        : harness(std::move(options)), tables(std::forward<TableArgs>(tableArgs)...) {}
 
     mutable engine::testing::Harness harness;  // mutable: const checks read its log
     TableSet tables;
+    [[no_unique_address]] SaveSet save;
 };
 
 }  // namespace gametest

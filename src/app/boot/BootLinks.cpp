@@ -6,7 +6,3 @@
 BootLinks& BootLinks::In() {
     return Port<BootLinks>::In();
 }
-
-void BootLinks::Reset() {
-    Port<BootLinks>::Install(nullptr);
-}

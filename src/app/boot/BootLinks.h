@@ -37,6 +37,4 @@ public:
 
     // The installed links, else the default.
     static BootLinks& In();
-    // Back to the default (tests).
-    static void Reset();
 };

@@ -16,7 +16,3 @@ void CheatLinks::PvpMatchingDirectly(bool /*invader*/) {
 CheatLinks& CheatLinks::In() {
     return Port<CheatLinks>::In();
 }
-
-void CheatLinks::Reset() {
-    Port<CheatLinks>::Install(nullptr);
-}

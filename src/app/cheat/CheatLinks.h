@@ -40,6 +40,4 @@ public:
 
     // The installed links, else the default.
     static CheatLinks& In();
-    // Back to the default (tests).
-    static void Reset();
 };

@@ -1,19 +1,28 @@
 // GM::BattleMode: the battle scenes' set-up.
 #include "app/modes/BattleMode.h"
 
+#include <memory>
+
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/modes/ModeLinks.h"
 #include "app/pools/PoolFactory.h"
 #include "app/sound/SoundMan.h"
 #include "data/save/UserDataMan.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Port.h"
 #include "ui/AndroidBack.h"
-#include "ui/fader/UIFader.h"
+#include "ui/fader/FaderCamera.h"
 #include "ui/loading/Loading.h"
 
 namespace GM {
 
 namespace {
+
+// The started stage's camera, asked again at each fade.
+class StageFaderCamera : public FaderCamera {
+public:
+    engine::Camera* WorldCamera() const override { return ModeLinks::WorldCamera(); }
+};
 
 const Tables::StageData* FindStage(const std::string& id) {
     if (!Tables::Stage::isLoaded()) return nullptr;
@@ -45,7 +54,7 @@ engine::Routine BattleMode::PlayCo() {
             L("StageMan.Init is not installed yet: stage {0} is not started", stage->id);
     }
     if (!ModeLinks::In().BindStageInput()) L("InputMan and Logic_Stage are not installed yet");
-    UIFader::SetWorldCameraSource(&ModeLinks::WorldCamera);
+    Port<FaderCamera>::Install(std::make_shared<StageFaderCamera>());
 
     if (SoundMan* sound = SoundMan::In()) {
         if (FadesMusic()) {

@@ -7,10 +7,6 @@ ModeLinks& ModeLinks::In() {
     return Port<ModeLinks>::In();
 }
 
-void ModeLinks::Reset() {
-    Port<ModeLinks>::Install(nullptr);
-}
-
 engine::Camera* ModeLinks::WorldCamera() {
     return In().StageCamera();
 }

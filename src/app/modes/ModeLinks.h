@@ -43,8 +43,6 @@ public:
 
     // The installed links, else the default.
     static ModeLinks& In();
-    // Back to the default (tests).
-    static void Reset();
     // The world camera for the screen fader: the installed one, else null (drawn as an overlay).
     static engine::Camera* WorldCamera();
 };

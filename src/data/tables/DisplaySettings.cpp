@@ -1,19 +1,14 @@
-// The merge-level presentation helpers of DisplaySettings.
+// The merge-level presentation helpers of DisplaySettings, and the stage icons' default source.
 #include "data/tables/DisplaySettings.h"
 
-#include "foundation/RunState.h"
+#include "data/tables/StageIconSource.h"
+#include "foundation/Port.h"
 #include "foundation/StringEx.h"
 
-namespace {
-
-DisplaySettings::StageIconLookup& IconLookup() {
-    struct Slot {
-        DisplaySettings::StageIconLookup value;
-    };
-    return RunState<Slot>().value;
+engine::SpritePtr StageIconSource::StageIcon(std::string_view name) const {
+    LogEx::E(Log::to, "Res not found - {0}", name);
+    return nullptr;
 }
-
-}  // namespace
 
 std::string DisplaySettings::GetMgLvStr(int32_t mgLv) const {
     if (mgLv > 2) return StringEx::ToLang("game_ui02");
@@ -26,11 +21,5 @@ engine::SpritePtr DisplaySettings::GetMgLvIcon(int32_t mgLv) const {
         return nullptr;
     }
     const std::string name = "UI_trapMgLv_" + std::to_string(mgLv);
-    if (const StageIconLookup& lookup = IconLookup()) return lookup(name);
-    LogEx::E(Log::to, "Res not found - {0}", name);
-    return nullptr;
-}
-
-void DisplaySettings::SetStageIconLookup(StageIconLookup lookup) {
-    IconLookup() = std::move(lookup);
+    return Port<StageIconSource>::In().StageIcon(name);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +34,7 @@ public:
     std::string GetMgLvStr(int32_t mgLv) const;
     // mergeLvCol below 3, mergeLvMaxCol from 3.
     engine::Color GetMgLvCol(int32_t mgLv) const { return mgLv < 3 ? mergeLvCol : mergeLvMaxCol; }
-    // "UI_trapMgLv_1" to "UI_trapMgLv_3" from the stage atlas; another level logs and gives null.
+    // "UI_trapMgLv_1" to "UI_trapMgLv_3" from the stage atlas (Port<StageIconSource>); another level
+    // logs and gives null.
     engine::SpritePtr GetMgLvIcon(int32_t mgLv) const;
-
-    // The stage-atlas look-up behind GetMgLvIcon, installed by the resource manager; until then
-    // every icon reads as missing.
-    using StageIconLookup = std::function<engine::SpritePtr(std::string_view name)>;
-    static void SetStageIconLookup(StageIconLookup lookup);
 };

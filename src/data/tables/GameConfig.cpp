@@ -1,6 +1,21 @@
 // GameConfig's release preset and its log switch.
 #include "data/tables/GameConfig.h"
 
+#include <memory>
+
+#include "foundation/LogSwitch.h"
+#include "foundation/Port.h"
+
+namespace {
+
+// Reads the config at each line: a config loaded or changed after the install is followed.
+class GameConfigLogSwitch : public LogSwitch {
+public:
+    bool LogOn() const override { return GameConfig::InOrDefault().LogOn; }
+};
+
+}  // namespace
+
 void GameConfig::SetReleaseMode() {
     LogOn = false;
     MonsterAtkRatio100 = false;
@@ -18,5 +33,5 @@ void GameConfig::SetReleaseMode() {
 }
 
 void GameConfig::InstallLogSwitch() {
-    LogEx::SetLogOnSource([] { return InOrDefault().LogOn; });
+    Port<LogSwitch>::Install(std::make_shared<GameConfigLogSwitch>());
 }

@@ -2,14 +2,14 @@
 #include "data/tables/TableMan.h"
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
-#include "data/tables/Lang.h"
-#include "data/tables/SysLang.h"
 #include "data/tables/TableErrors.h"
+#include "data/tables/TableTextLookup.h"
 #include "foundation/LogEx.h"
-#include "foundation/StringEx.h"
+#include "foundation/Port.h"
 
 namespace Tables {
 
@@ -20,13 +20,6 @@ constexpr std::array<int32_t, TableMan::kTableCount> kRegistrationOrder = {
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  16, 17, 18, 19, 20, 10, 11, 12, 13,
     14, 15, 21, 22, 23, 24, 25, 26, 28, 27, 29, 30, 31, 32, 33, 35, 36, 34, 37,
     38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54};
-
-// The text of an id while the table is loaded; the id itself before.
-template <class Table>
-std::string TextOf(std::string_view id) {
-    if (!Table::isLoaded()) return std::string(id);
-    return Table::Get(id);
-}
 
 }  // namespace
 
@@ -39,8 +32,7 @@ TableMan::TableMan() : tables(kTableCount) {
 
 void TableMan::Load(RefKind refKind, bool forceReload) {
     // From now on the game's texts come from the text tables.
-    StringEx::SetLangLookup(&TextOf<Lang>);
-    StringEx::SetSysLangLookup(&TextOf<SysLang>);
+    Port<TextLookup>::Install(std::make_shared<TableTextLookup>());
     for (auto& [name, info] : In().tables) {
         if (!SharesBit(info.refKind, refKind)) continue;
         try {

@@ -9,7 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/RunState.h"
+#include "foundation/Port.h"
+#include "ui/fader/FaderCamera.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ namespace {
 engine::Ref<UIFader>& Instance() {
     static engine::Ref<UIFader> instance;
     return instance;
-}
-
-UIFader::CameraSource& CameraSourceSlot() {
-    struct Slot {
-        UIFader::CameraSource value = nullptr;
-    };
-    return RunState<Slot>().value;
 }
 
 }  // namespace
@@ -56,10 +50,8 @@ bool UIFader::activated() {
 UIFader* UIFader::Open() {
     UIFader* fader = In();
     if (fader == nullptr) return nullptr;
-    if (engine::Canvas* target = fader->canvas.Get()) {
-        CameraSource source = CameraSourceSlot();
-        target->SetWorldCamera(source != nullptr ? source() : nullptr);
-    }
+    if (engine::Canvas* target = fader->canvas.Get())
+        target->SetWorldCamera(Port<FaderCamera>::In().WorldCamera());
     fader->Owner()->SetActive(true);
     if (engine::Canvas* target = fader->canvas.Get()) target->SetSortingLayerName(SortingLayer);
     return fader;
@@ -115,10 +107,6 @@ engine::Tween UIFader::Fade(bool isIn, float duration, bool autoClose) {
 
 void UIFader::CloseBlind() {
     if (engine::Image* image = blind.Get()) engine::Tweens::Kill(image, true);
-}
-
-void UIFader::SetWorldCameraSource(CameraSource source) {
-    CameraSourceSlot() = source;
 }
 
 TemplateRegistry::Entry UIFader::Template() {

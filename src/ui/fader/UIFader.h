@@ -10,7 +10,6 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
-class Camera;
 class Canvas;
 class Image;
 }  // namespace engine
@@ -29,7 +28,7 @@ public:
     static UIFader* In();
     // The fader exists and is active and enabled.
     static bool activated();
-    // Shows the fader on "UI_6" over the UI world camera.
+    // Shows the fader on "UI_6" over the world camera of Port<FaderCamera>.
     static UIFader* Open();
     // Open(), then Set(fadeColor, 1 when fillColorOnStart else 0).
     static UIFader* Open(engine::Color fadeColor, bool fillColorOnStart);
@@ -50,10 +49,6 @@ public:
     void CloseBlind();
     // True while a fade tween runs.
     bool isFading() const { return _isFading && _fade.IsActive(); }
-
-    // Where the fader's canvas gets its camera; null draws it as a screen overlay.
-    using CameraSource = engine::Camera* (*)();
-    static void SetWorldCameraSource(CameraSource source);
 
     // The template: an inactive root canvas with a full-screen blind image.
     static TemplateRegistry::Entry Template();

@@ -33,7 +33,6 @@ protected:
     CheatWorld()
         : UIFixture({UIID::Pop_UserLevelUp, UIID::Pop_SupportBox, UIID::Pop_PromotionPackage,
                      UIID::Pop_PvpNickName, UIID::Pop_LanguageSelectInConfig}) {
-        CheatLinks::Reset();
         Tables::TableMan::Load(Tables::RefKind::Client, false);
         engine::Templates& store = engine::Templates::Get();
         TemplateRegistry::Register(store, "ui-notice", UI::NoticeTemplates::List());
@@ -46,7 +45,6 @@ protected:
         OpenSave();
     }
     ~CheatWorld() override {
-        CheatLinks::Reset();
         Velmora::PoolingSystem::PoolMan::In()->DestroyAll();
     }
 

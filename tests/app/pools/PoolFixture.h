@@ -14,11 +14,10 @@
 
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/pools/PoolBindings.h"
-#include "data/save/LocalData.h"
-#include "data/tables/TableMan.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace pooltest {
 
@@ -36,12 +35,14 @@ inline engine::ResourceResult<std::string> FixtureText(std::string_view resource
     return engine::Resources::LoadText(resourcePath);
 }
 
-class PoolSetUpTest : public ::testing::Test {
+class PoolTables : public gametest::ScopedTables {
+public:
+    PoolTables() : ScopedTables(FixtureText) {}
+};
+
+class PoolSetUpTest : public gametest::GameWorld<PoolTables, gametest::ScopedSave> {
 protected:
     PoolSetUpTest() {
-        Tables::TableMan::SetTextSource(FixtureText);
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-        LocalData::In().Open("UserData");
         PoolBindings::Clear();
         for (const char* key : kKeys)
             Bind(key);
@@ -85,7 +86,6 @@ protected:
     }
     size_t Errors(std::string_view text) { return harness.LogLines().Count(engine::LogLevel::Error, text); }
 
-    engine::testing::Harness harness;
     std::map<std::string, std::vector<std::string>> made;  // key -> "template:param", in order
 };
 

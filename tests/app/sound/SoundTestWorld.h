@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "app/sound/SoundMan.h"
-#include "data/tables/TableMan.h"
 #include "engine/audio/AudioBackendNull.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace soundtest {
 
@@ -71,22 +71,20 @@ inline void Write(const fs::path& file, std::string_view text) {
 }
 
 // Other tables come from the shared table fixtures; the Sound table is the one above.
-inline engine::ResourceResult<std::string> TableText(std::string_view resourcePath) {
-    if (resourcePath == "Tables/Sound") return std::string(kSoundTable);
-    const fs::path base = engine::testing::FixturesDir() / "tables" / std::string(resourcePath);
-    for (const char* extension : {".json", ".txt"}) {
-        std::ifstream in(base.string() + extension, std::ios::binary);
-        if (!in) continue;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    return engine::ResourceResult<std::string>::Failure(std::string(resourcePath) + ": no such fixture");
-}
+class SoundTables : public gametest::ScopedTables {
+public:
+    SoundTables() : ScopedTables(gametest::TableTexts{{"Tables/Sound", kSoundTable}}) {}
+};
 
-class SoundWorld : public ::testing::Test {
+class SoundWorld : public gametest::GameWorld<SoundTables> {
 protected:
-    SoundWorld() {
+    static engine::testing::HarnessOptions Options() {
+        engine::testing::HarnessOptions options;
+        options.step = 0.1;
+        return options;
+    }
+
+    SoundWorld() : GameWorld(Options()) {
         const fs::path root = harness.DataDir() / "assets";
         Write(root / "Sound/Sfx/hit.json", Recipe(0.5));
         Write(root / "Sound/Other/hit.json", Recipe(2.0));  // shadowed by the clip loaded first
@@ -98,8 +96,6 @@ protected:
         Write(root / "Sound/Mixers/Sfx.json", kSfxMixer);
         Write(root / "Sound/Mixers/Bgm.json", kBgmMixer);
         engine::Resources::SetRootOverride(root);
-        Tables::TableMan::SetTextSource(TableText);
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
 
         auto made = std::make_unique<engine::AudioBackendNull>();
         backend = made.get();
@@ -121,11 +117,6 @@ protected:
     }
     size_t Errors(std::string_view text) { return harness.LogLines().Count(engine::LogLevel::Error, text); }
 
-    engine::testing::Harness harness{[] {
-        engine::testing::HarnessOptions options;
-        options.step = 0.1;
-        return options;
-    }()};
     engine::AudioBackendNull* backend = nullptr;
     std::unique_ptr<engine::AudioSystem> audio;
 };

@@ -89,11 +89,12 @@ inline void PrintTo(const Sent& sent, std::ostream* out) {
     *out << sent.name << "(" << sent.value << ")";
 }
 
-class QuestTest : public ::testing::Test {
+// The save is opened on the counting file system, so it is the world's own rather than a ScopedSave.
+class QuestTest : public gametest::GameWorld<rulestest::RulesTables> {
 protected:
     // Without the display no screen canvas exists, so the reward display cannot open.
     explicit QuestTest(std::map<std::string, std::string> moreTables = {}, bool withDisplay = true)
-        : harness(uitest::WithGameLayers()), tables(QuestTables(std::move(moreTables))) {
+        : GameWorld(uitest::WithGameLayers(), QuestTables(std::move(moreTables))) {
         uitest::Journal().clear();
         AndroidBack::Clear();
         UIRulesPresenter::Install();
@@ -142,8 +143,6 @@ protected:
     bool Logged(std::string_view text) const { return harness.LogLines().Contains(text); }
 
     rewardtest::CountingFileSystem files;
-    mutable engine::testing::Harness harness;
-    rulestest::RulesTables tables;
     std::vector<Sent> sent;
 
 private:

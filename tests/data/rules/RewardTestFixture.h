@@ -73,12 +73,12 @@ inline void CloseLiveSave() {
     LocalData::In().Destroy();
 }
 
-class RewardTest : public ::testing::Test {
+// The save is opened on the counting file system, so it is the world's own rather than a ScopedSave.
+class RewardTest : public gametest::GameWorld<rulestest::RulesTables> {
 protected:
     explicit RewardTest(engine::testing::HarnessOptions options = {})
-        : harness(std::move(options)),
-          tables(std::map<std::string, std::string>{{"Tables/Card", CardTable()},
-                                                    {"Tables/ItemBox", ItemBoxTable()}}) {}
+        : GameWorld(std::move(options), std::map<std::string, std::string>{{"Tables/Card", CardTable()},
+                                                                           {"Tables/ItemBox", ItemBoxTable()}}) {}
     ~RewardTest() override { CloseLiveSave(); }
 
     // Opens the live save (a new player) with its store on the counting file system.
@@ -91,8 +91,6 @@ protected:
     bool Logged(std::string_view text) const { return harness.LogLines().Contains(text); }
 
     CountingFileSystem files;
-    mutable engine::testing::Harness harness;
-    rulestest::RulesTables tables;
 };
 
 }  // namespace rewardtest

@@ -155,15 +155,16 @@ public:
     std::deque<ResultCall> pending;
 };
 
-class ShopTest : public ::testing::Test {
+// The save is opened on the counting file system, so it is the world's own rather than a ScopedSave.
+class ShopTest : public gametest::GameWorld<rulestest::RulesTables> {
 protected:
     ShopTest()
-        : harness(uitest::WithGameLayers()),
-          tables(std::map<std::string, std::string>{{"Tables/Card", rewardtest::CardTable()},
-                                                    {"Tables/ItemBox", rewardtest::ItemBoxTable()},
-                                                    {"Tables/Shop", kShop},
-                                                    {"Tables/InApp", kInApp},
-                                                    {"Tables/Rules", RulesText()}}) {
+        : GameWorld(uitest::WithGameLayers(),
+                    std::map<std::string, std::string>{{"Tables/Card", rewardtest::CardTable()},
+                                                       {"Tables/ItemBox", rewardtest::ItemBoxTable()},
+                                                       {"Tables/Shop", kShop},
+                                                       {"Tables/InApp", kInApp},
+                                                       {"Tables/Rules", RulesText()}}) {
         uitest::Journal().clear();
         AndroidBack::Clear();
         engine::Templates& store = engine::Templates::Get();
@@ -234,8 +235,6 @@ protected:
     }
 
     rewardtest::CountingFileSystem files;
-    mutable engine::testing::Harness harness;
-    rulestest::RulesTables tables;
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<ScriptedStore> storeService = std::make_shared<ScriptedStore>();
     std::shared_ptr<ScriptedChecker> checker = std::make_shared<ScriptedChecker>();

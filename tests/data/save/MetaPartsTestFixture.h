@@ -13,6 +13,7 @@
 #include "data/save/LocalData.h"
 #include "foundation/TimeBase.h"
 #include "foundation/TimeMan.h"
+#include "support/GameWorld.h"
 
 namespace metaparts {
 
@@ -48,19 +49,14 @@ inline std::string RulesText(int32_t trapPassCycleTime) {
     return rules.dump();
 }
 
-class MetaPartsTest : public ::testing::Test {
+class MetaPartsTest : public gametest::GameWorld<rulestest::RulesTables, gametest::ScopedSave> {
 protected:
     explicit MetaPartsTest(int32_t trapPassCycleTime = kTrapPassCycleSec)
-        : tables({{"Tables/Tickets", kTickets},
-                  {"Tables/BonusBox", kBonusBox},
-                  {"Tables/Rules", RulesText(trapPassCycleTime)}}) {
-        LocalData::In().Open("UserData");
-    }
+        : GameWorld({}, std::map<std::string, std::string>{{"Tables/Tickets", kTickets},
+                                                          {"Tables/BonusBox", kBonusBox},
+                                                          {"Tables/Rules", RulesText(trapPassCycleTime)}}) {}
     bool Logged(std::string_view text) const { return harness.LogLines().Contains(text); }
     static int64_t Now() { return TimeMan::NowJs(); }
-
-    mutable engine::testing::Harness harness;
-    rulestest::RulesTables tables;
 };
 
 }  // namespace metaparts

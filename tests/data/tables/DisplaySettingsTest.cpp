@@ -3,28 +3,45 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "data/tables/StageIconSource.h"
 #include "engine/testing/Harness.h"
+#include "foundation/Port.h"
 #include "foundation/StringEx.h"
+#include "support/LangTexts.h"
 
 namespace {
+
+// Records each name asked for; only "UI_trapMgLv_2" is in its atlas.
+class AskedIcons : public StageIconSource {
+public:
+    AskedIcons(std::vector<std::string>& asked, engine::SpritePtr icon) : asked_(asked), icon_(std::move(icon)) {}
+    engine::SpritePtr StageIcon(std::string_view name) const override {
+        asked_.emplace_back(name);
+        return name == "UI_trapMgLv_2" ? icon_ : nullptr;
+    }
+
+private:
+    std::vector<std::string>& asked_;
+    engine::SpritePtr icon_;
+};
 
 class DisplaySettingsTest : public ::testing::Test {
 protected:
     DisplaySettingsTest() {
         settings.mergeLvCol = engine::Color(1, 1, 1, 1);
         settings.mergeLvMaxCol = engine::Color(1, 0.8f, 0.2f, 1);
-        StringEx::SetLangLookup([](std::string_view id) {
-            if (id == "game_ui01") return std::string("Lv.{0}");
-            if (id == "game_ui02") return std::string("MAX");
-            return std::string(id);
-        });
-    }
-    ~DisplaySettingsTest() override {
-        DisplaySettings::SetStageIconLookup(nullptr);
     }
     engine::testing::Harness harness;
+    gametest::ScopedLangTexts<> texts{[](std::string_view id) {
+        if (id == "game_ui01") return std::string("Lv.{0}");
+        if (id == "game_ui02") return std::string("MAX");
+        return std::string(id);
+    }};
     DisplaySettings settings;
 };
 
@@ -46,10 +63,7 @@ TEST_F(DisplaySettingsTest, MergeLevelTextsAndColours) {
 TEST_F(DisplaySettingsTest, MergeLevelIconsComeFromTheStageAtlas) {
     std::vector<std::string> asked;
     engine::SpritePtr icon = engine::Sprite::FromPlaceholder("UI_trapMgLv_2", {});
-    DisplaySettings::SetStageIconLookup([&](std::string_view name) {
-        asked.emplace_back(name);
-        return name == "UI_trapMgLv_2" ? icon : nullptr;
-    });
+    ScopedPort<StageIconSource> icons(std::make_shared<AskedIcons>(asked, icon));
     EXPECT_EQ(settings.GetMgLvIcon(2), icon);
     EXPECT_EQ(settings.GetMgLvIcon(1), nullptr);
     EXPECT_EQ(settings.GetMgLvIcon(3), nullptr);

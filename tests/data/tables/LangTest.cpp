@@ -9,7 +9,9 @@
 #include "data/tables/SysLang.h"
 #include "data/tables/TableTestFixture.h"
 #include "engine/io/Preferences.h"
+#include "foundation/Port.h"
 #include "foundation/StringEx.h"
+#include "foundation/TextLookup.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ TEST(LangLookupTest, LoadingPointsTheTextLookUpsAtTheTables) {
     engine::DeviceFacts facts;
     facts.language = SystemLanguage::English;
     engine::DeviceInfo::SetFacts(facts);
-    StringEx::SetLangLookup(nullptr);
+    ASSERT_FALSE(Port<TextLookup>::IsInstalled()) << "a new run starts with the ids as texts";
     EXPECT_EQ(StringEx::ToLang("hello"), "hello");
     Tables::TableMan::Load(Tables::RefKind::Client, false);
     EXPECT_EQ(StringEx::ToLang("hello"), "Hello");

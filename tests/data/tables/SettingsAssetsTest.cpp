@@ -33,7 +33,6 @@ protected:
     SettingsAssetsTest() { ForgetAll(); }
     ~SettingsAssetsTest() override {
         engine::Resources::SetRootOverride(std::nullopt);
-        LogEx::SetLogOnSource(nullptr);
         ForgetAll();
     }
     // Switches to an empty asset folder of the test's own.

@@ -1,7 +1,8 @@
-// The scene fader, the scene's own image fader and the blur modifier: fades to the end and what
+// The scene fader (its world camera included), the scene's own image fader and the blur modifier: fades to the end and what
 // stays open, interruptions, unscaled time, and the missing template.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "foundation/Port.h"
 #include "ui/fader/FadeInOut.h"
+#include "ui/fader/FaderCamera.h"
 #include "ui/fader/UIBlur.h"
 #include "ui/fader/UIFader.h"
 
@@ -61,6 +65,32 @@ TEST_F(UIFaderTest, OneFaderKeptAcrossLoadsHiddenUntilOpenedOnTheTopLayer) {
     harness.StepFrames(2);
     EXPECT_EQ(UIFader::In(), fader) << "survives the load";
     EXPECT_TRUE(UIFader::activated());
+}
+
+// The battle's camera, or none at each open.
+class SwitchedCamera : public FaderCamera {
+public:
+    engine::Camera* WorldCamera() const override { return camera; }
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(UIFaderTest, EachOpenDrawsOverTheInstalledWorldCameraElseAsAnOverlay) {
+    UIFader* fader = UIFader::Open();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_EQ(fader->canvas->WorldCamera(), nullptr) << "no camera installed";
+
+    auto* camera = engine::Object::Create("battle camera")->AddComponent<engine::Camera>();
+    auto source = std::make_shared<SwitchedCamera>();
+    source->camera = camera;
+    ScopedPort<FaderCamera> installed(source);
+    UIFader::Close();
+    UIFader::Open();
+    EXPECT_EQ(fader->canvas->WorldCamera(), camera);
+
+    source->camera = nullptr;  // the stage has ended
+    UIFader::Close();
+    UIFader::Open();
+    EXPECT_EQ(fader->canvas->WorldCamera(), nullptr);
 }
 
 TEST_F(UIFaderTest, FadeOutEndsOpaqueInTheFadeColourStillOpenAndNoLongerFading) {

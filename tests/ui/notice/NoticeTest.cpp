@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventSystem.h"
 #include "foundation/StringEx.h"
+#include "support/LangTexts.h"
 #include "ui/UIIDEx.h"
 #include "ui/UITestScreens.h"
 #include "ui/notice/NoticeTemplates.h"
@@ -120,7 +121,7 @@ TEST_F(NoticeTest, ANoticeNeverTakesATapWhileShownFadedOrHeldByAStoppedClock) {
 }
 
 TEST_F(NoticeTest, TheCountdownShowsWholeSecondsAndClosesOnTheStepThatReachesZero) {
-    StringEx::SetLangLookup([](std::string_view id) { return std::string(id) + ":{0}"; });
+    gametest::ScopedLangTexts<> texts([](std::string_view id) { return std::string(id) + ":{0}"; });
     struct Case {
         float delay;
         std::vector<std::string> shown;  // at 0.5, 1.5 and 2.5 s

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@
 #include "engine/core/Templates.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
+#include "data/tables/TableTextLookup.h"
 #include "foundation/StringEx.h"
+#include "support/LangTexts.h"
 #include "ui/UITestScreens.h"
 #include "ui/loading/LoadingTemplates.h"
 #include "ui/slot/UISlot.h"
@@ -138,7 +141,8 @@ protected:
                 return engine::Resources::LoadText(path);
             });
         Tables::TableMan::Load(Tables::RefKind::Client, false);
-        StringEx::SetLangLookup(lang);  // after the load, which installs the table's own
+        // After the load, which installs the tables' own; the system texts stay the tables'.
+        texts.emplace(lang);
         if (!LocalData::HasInstance()) LocalData::In().Open("UserData");
         UserDataMan::cacheData()->stageId = Tables::Stage::GenId(1, 1, ChapterDiffKind::normal);
         ASSERT_EQ(UserDataMan::cacheData()->chapterId(), kChapter);
@@ -159,7 +163,8 @@ protected:
     static SpeedMode Speed() { return GTimer::In()->GetMode(); }
 
     // The texts of text ids while the tables are loaded: the id itself unless a test says otherwise.
-    StringEx::LangLookup lang = [](std::string_view id) { return std::string(id); };
+    gametest::LangTexts<>::Texts lang = [](std::string_view id) { return std::string(id); };
+    std::optional<gametest::ScopedLangTexts<Tables::TableTextLookup>> texts;
     TestPerks* perks = nullptr;
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<ScriptedChecker> checker = std::make_shared<ScriptedChecker>();

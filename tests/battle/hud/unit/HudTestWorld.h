@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace hudtest {
 
@@ -28,10 +29,9 @@ inline constexpr const char* kElements[] = {"HPBar",       "HPBarTrap",     "SPB
 inline constexpr const char* kPops[] = {"UIPopMana", "UIPopTakeEffectSkill", "UIPopKey", "UIPopMergeLv"};
 inline constexpr int kPreload = 2;
 
-class HudWorld : public ::testing::Test {
+class HudWorld : public gametest::GameWorld<gametest::ShippedTables> {
 protected:
     HudWorld() {
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
         const_cast<Tables::Rules::Data&>(Tables::Rules::Db().data).trapHpBarShowRatio = 30;
         for (const TemplateRegistry::Entry& entry : HUDTemplates::List())
             engine::Templates::Get().Register(entry.name,
@@ -65,7 +65,6 @@ protected:
                harness.LogLines().Count(engine::LogLevel::Error, "UI_trapMgLv_");
     }
 
-    engine::testing::Harness harness;
 };
 
 }  // namespace hudtest

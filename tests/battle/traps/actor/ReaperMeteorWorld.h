@@ -46,6 +46,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
 
 namespace reapertest {
@@ -79,7 +80,7 @@ public:
     }
 };
 
-class ReaperMeteorWorld : public ::testing::Test {
+class ReaperMeteorWorld : public gametest::GameWorld<gametest::ShippedTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // exact in binary
     static constexpr float kGroundY = 6.0f;      // where the ground floor's monsters stand
@@ -93,8 +94,7 @@ protected:
         return options;
     }
 
-    ReaperMeteorWorld() : harness(Options()) {
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
+    ReaperMeteorWorld() : GameWorld(Options()) {
         const_cast<Tables::Rules::Data&>(Tables::Rules::Db().data).userSkillDmgPerMonsterGrades = {100, 70, 40};
 
         auto& templates = engine::Templates::Get();
@@ -228,7 +228,6 @@ protected:
     static constexpr const char* kEffects[] = {ReaperSpawner::kHitFx, MeteorSpawner::kAimFx,
                                                "fx_bullet_meteor_burst"};
 
-    engine::testing::Harness harness;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     DyingStage* stage = nullptr;

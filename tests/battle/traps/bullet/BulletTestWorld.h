@@ -27,6 +27,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace bullettest {
 
@@ -95,7 +96,7 @@ public:
     }
 };
 
-class BulletWorld : public ::testing::Test {
+class BulletWorld : public gametest::GameWorld<gametest::ShippedTables> {
 protected:
     static constexpr const char* kShot = "TestShot";
     static constexpr const char* kRifle = "TestRifleShot";
@@ -107,8 +108,7 @@ protected:
         return options;
     }
 
-    BulletWorld() : harness(Options()) {
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
+    BulletWorld() : GameWorld(Options()) {
         engine::Templates::Get().Register(std::string("Prefabs/Test/") + kShot,
                                           [](engine::Object& root) { Build<RecordingBullet>(root); });
         engine::Templates::Get().Register(std::string("Prefabs/Test/") + kRifle,
@@ -198,7 +198,6 @@ protected:
         return pool != nullptr ? pool->QueueCount(prefab) : 0;
     }
 
-    engine::testing::Harness harness;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     engine::Ref<Unit> attacker;

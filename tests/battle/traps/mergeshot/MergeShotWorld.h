@@ -35,6 +35,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace mergeshottest {
 
@@ -61,7 +62,7 @@ public:
     void ReturnToPool() override {}
 };
 
-class MergeShotWorld : public ::testing::Test {
+class MergeShotWorld : public gametest::GameWorld<gametest::ShippedTables> {
 protected:
     static constexpr double kStep = 1.0 / 64.0;  // exact in binary, so timings add up
     static constexpr float kDamage = 10.0f;
@@ -72,8 +73,7 @@ protected:
         return options;
     }
 
-    MergeShotWorld() : harness(Options()) {
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
+    MergeShotWorld() : GameWorld(Options()) {
         Tables::BulletData row = *Tables::Bullet::Get(MergeShotBullet::BULLET_ID);
         row.burstFx.clear();
         row.sfxFire.clear();
@@ -166,7 +166,6 @@ protected:
 
     void StepSeconds(double seconds) { harness.StepFrames(static_cast<int>(seconds / kStep + 0.5)); }
 
-    engine::testing::Harness harness;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
     stagetest::PlainStage* stage = nullptr;

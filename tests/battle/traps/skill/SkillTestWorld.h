@@ -31,6 +31,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace skilltest {
 
@@ -51,7 +52,7 @@ public:
     std::vector<GD::DamagableData> hits;
 };
 
-class SkillWorld : public ::testing::Test {
+class SkillWorld : public gametest::GameWorld<gametest::ShippedTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;
     static constexpr const char* kPlain = "TestSkill";  // a plain skill template
@@ -67,8 +68,7 @@ protected:
         return options;
     }
 
-    SkillWorld() : harness(Options()) {
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
+    SkillWorld() : GameWorld(Options()) {
         AddRow(kLoopRow, kPlain, kLoopSound, "");
         AddRow(kSilentRow, kPlain, "", "");
         AddRow(kBombRow, "Bomb", "", kBurstFx);
@@ -149,7 +149,6 @@ protected:
         return object->AddComponent<Receiver>();
     }
 
-    engine::testing::Harness harness;
     StageHolder* holders = nullptr;
     StageMan* stageMan = nullptr;
 };

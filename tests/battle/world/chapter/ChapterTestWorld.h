@@ -27,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/SaveFileStore.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/DevelopeCommon/Broadcaster.h"
@@ -87,13 +88,11 @@ inline engine::testing::HarnessOptions SixteenthSecondFrames() {
     return options;
 }
 
-class ChapterWorld : public ::testing::Test {
+class ChapterWorld : public gametest::GameWorld<gametest::ShippedTables, gametest::ScopedSave> {
 protected:
     static constexpr int kFrames = 400;  // 25 s of game time: more than any end sequence needs
 
-    ChapterWorld() {
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
-        LocalData::In().Open("UserData");
+    ChapterWorld() : GameWorld(SixteenthSecondFrames()) {
         SelectStage(Tables::Stage::GenId(1, 1, ChapterDiffKind::normal));
         LogMan::Set(&analytics);
         DevelopeCommon::Broadcaster<>::EnableListener(Constant::Event::GameOver, onGameOver);
@@ -168,7 +167,6 @@ protected:
         return joined;
     }
 
-    mutable engine::testing::Harness harness{SixteenthSecondFrames()};
     StageMan* stageMan = nullptr;
     ManaController* mana = nullptr;
     WaveController* waves = nullptr;

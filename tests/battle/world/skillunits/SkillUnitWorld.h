@@ -34,6 +34,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
+#include "support/GameWorld.h"
 #include "foundation/STAT.h"
 
 namespace skillunittest {
@@ -96,7 +97,7 @@ public:
     }
 };
 
-class SkillUnitWorld : public ::testing::Test {
+class SkillUnitWorld : public gametest::GameWorld<gametest::ShippedTables> {
 protected:
     static constexpr double kStep = 1.0 / 16.0;  // seconds a frame: the 0.25 s zone steps are 4 frames
 
@@ -106,8 +107,7 @@ protected:
         return options;
     }
 
-    SkillUnitWorld() : harness(Options()) {
-        Tables::TableMan::Load(Tables::RefKind::Client, false);
+    SkillUnitWorld() : GameWorld(Options()) {
         TemplateRegistry::Register(harness.GetRuntime().TemplateStore(), "skill-units",
                                    SkillUnitTemplates::List());
 
@@ -222,7 +222,6 @@ protected:
         return pool != nullptr ? pool->QueueCount(prefab) : 0;
     }
 
-    engine::testing::Harness harness;
     StageMan* stageMan = nullptr;
     SkillStage* stage = nullptr;
     StageHolder* holders = nullptr;
