@@ -7,30 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "data/tables/TableResources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "foundation/SingletonMono.h"
 
 class DynamicResMan : public SingletonMono<DynamicResMan> {
 public:
-    // One per atlas, in field order.
-    enum class Atlas {
-        cards,
-        lobby,
-        icons,
-        skillIcons,
-        store,
-        itemBox,
-        stage,
-        chapters,
-        tutorial,
-        common,
-        monsters,
-        pvp,
-        stat,
-        trapPass,
-        research,
-    };
+    // One per atlas, in field order: the kinds table rows name their pictures by.
+    using Atlas = Tables::SpriteAtlasKind;
     static constexpr size_t kAtlasCount = 15;
     // The atlas file's name (without ".json") in the folder "Sprites".
     static std::string_view FileName(Atlas atlas);
