@@ -24,6 +24,12 @@ function(deepvault_unity target)
     if(NOT DEEPVAULT_UNITY OR DEEPVAULT_UNITY_BATCH LESS 2)
         return()
     endif()
+    # The engine's hot paths (transforms, layout, physics) lean on small inline maths; in a batch, the
+    # compiler's growth limits for a large unit stop inlining them and a battle frame gets about a fifth
+    # slower. An optimised build compiles the engine file by file.
+    if(target STREQUAL "deepvault_engine" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+        return()
+    endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(alone "")
