@@ -99,13 +99,19 @@ void MantleController::SetBlockTransporter(int32_t blockNo) {
     SetActive(transporterB2Up, true);
     SetActive(transporterB2Down, true);
     SetActive(transporterB3Up, true);
+    SetActive(shaftLidB1, false);
+    SetActive(shaftLidB2, false);
+    // Without its way down a shaft would still drop a walker into the closed basement, where no
+    // way leads up again: the wave could never end. The lid makes it a floor's end like any other.
     if (blockNo >= 4) {
         SetActive(transporterB2Down, false);
         SetActive(transporterB3Up, false);
+        SetActive(shaftLidB2, true);
     }
     if (blockNo >= 8) {
         SetActive(transporterB1Down, false);
         SetActive(transporterB2Up, false);
+        SetActive(shaftLidB1, true);
     }
 }
 

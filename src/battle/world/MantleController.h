@@ -1,6 +1,6 @@
 // MantleController: closes the deepest tiles of a stage. For a block number 0 to 8 it shows the
-// cover pieces over the closed tiles, switches off the transporters of a fully closed basement, and
-// answers which tiles are blocked and where the treasure room stands.
+// cover pieces over the closed tiles, switches off the transporters of a fully closed basement and
+// lays a lid over the shaft into it, and answers which tiles are blocked and where the room stands.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,10 @@ public:
     engine::Ref<engine::Object> transporterB2Up;
     engine::Ref<engine::Object> transporterB2Down;
     engine::Ref<engine::Object> transporterB3Up;
+    // The floor pieces over the shafts from B1 and from B2 (the stage manager's ground): on while
+    // the way down is switched off, so that nothing walks into a basement that is closed.
+    engine::Ref<engine::Object> shaftLidB1;
+    engine::Ref<engine::Object> shaftLidB2;
 
     // Hides every cover, applies the theme's sprites, then covers and switches for the number.
     void Init(ThemeKind worldKind, int32_t blockNo);

@@ -1,6 +1,8 @@
 // StageMan: forwarding to the stage, and the scene parts made from the battle layout.
 #include "battle/world/StageMan.h"
 
+#include <string>
+
 #include "app/OutPoolMan.h"
 #include "battle/hud/IUIHolder.h"
 #include "battle/world/BattleLayers.h"
@@ -25,6 +27,11 @@ constexpr float kCameraDepth = -10.0f;  // the camera stands in front of the z =
 constexpr float kSlabThickness = 0.5f;
 // Height of the wave countdown gauge over the ground floor's surface, in world units.
 constexpr float kWaveTimerHeight = 2.5f;
+
+// The ground's piece over the shaft of a floor.
+std::string ShaftLidName(int32_t floor) {
+    return "ShaftLid" + std::to_string(floor);
+}
 
 engine::Object* Marker(engine::Object* parent, const char* name, float y) {
     engine::Object* marker = engine::Object::Create(name, parent);
@@ -106,6 +113,12 @@ void StageMan::PrepareScene(const BattleLayout& sceneLayout) {
         cover->transporterB2Up = group("B2Up");
         cover->transporterB2Down = group("B2Down");
         cover->transporterB3Up = group("B3Up");
+        engine::Object* slabs = ground.Get();
+        auto lid = [slabs](int32_t floor) {
+            return engine::Ref<engine::Object>(slabs != nullptr ? slabs->Find(ShaftLidName(floor)) : nullptr);
+        };
+        cover->shaftLidB1 = lid(1);
+        cover->shaftLidB2 = lid(2);
     }
 }
 
@@ -117,6 +130,7 @@ engine::Object* StageMan::BuildGround(const BattleLayout& sceneLayout, engine::O
         object->SetLayer(layer);
         object->Tf().SetPosition(glm::vec3(center, 0.0f));
         object->AddComponent<engine::BoxCollider>(size, glm::vec2(0.0f), false);
+        return object;
     };
     const float halfColumn = TileController::TILE_DX * 0.5f;
     for (int32_t floor = 0; floor < BattleLayout::FLOOR_COUNT; ++floor) {
@@ -137,6 +151,19 @@ engine::Object* StageMan::BuildGround(const BattleLayout& sceneLayout, engine::O
     }
     for (const BattleLayout::Area& wall : sceneLayout.walls)
         box(wall.name, wall.position, wall.size, BattleLayers::Platform);
+    // The lids over the shafts, off until the mantle closes the basement below.
+    for (int32_t floor = 0; floor < BattleLayout::FLOOR_COUNT; ++floor) {
+        for (int32_t x = 0; x < TileController::MAP_X; ++x) {
+            if (TileController::HasLand(Map::Coord{x, floor})) continue;
+            const float centre =
+                grid.x + TileController::TILE_X0 + TileController::TILE_DX * static_cast<float>(x);
+            const float top = sceneLayout.floors[static_cast<size_t>(floor)];
+            engine::Object* lid =
+                box(ShaftLidName(floor), glm::vec2(centre, top - kSlabThickness * 0.5f),
+                    glm::vec2(TileController::TILE_DX, kSlabThickness), BattleLayers::OneWay);
+            lid->SetActive(false);
+        }
+    }
     return root;
 }
 

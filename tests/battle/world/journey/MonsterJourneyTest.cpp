@@ -22,12 +22,14 @@
 #include "battle/hud/ManaController.h"
 #include "battle/world/AIEntity.h"
 #include "battle/world/BattleEntity.h"
+#include "battle/world/BattleLayers.h"
 #include "battle/world/BattleLayout.h"
 #include "battle/world/ControlEntity.h"
 #include "battle/world/Controller/MonsterBodyController.h"
 #include "battle/world/Fsm/FSM.h"
 #include "battle/world/Fsm/FSMState.h"
 #include "battle/world/GameRect.h"
+#include "battle/world/InGame/Tile.h"
 #include "battle/world/Logic_Stage.h"
 #include "battle/world/Map/MapTemplates.h"
 #include "battle/world/Monster.h"
@@ -309,6 +311,38 @@ TEST_P(MonsterJourneyTest, GoesDownEveryFloorToTheRoomAndCarriesATreasureOutInTi
     EXPECT_EQ(room->trCount, kTreasures - 1);
     EXPECT_EQ(stage->pickOuts, 1);
     EXPECT_EQ(stage->thieves, std::vector<Monster*>{monster});
+}
+
+// With B3 closed (block number 4) the room stands on the last inner tile of B2, next to B2's
+// shaft, whose way down is switched off. A walker that finds the room empty walks on past it: on
+// the scene's own ground it must turn at the floor's end and head back up, not drop into the
+// closed B3, where no way leads up and the wave it belongs to could never end.
+using ClosedBasementTest = MonsterJourneyTest;
+
+TEST_F(ClosedBasementTest, AWalkerPastAnEmptyRoomStaysOutOfTheClosedBasement) {
+    geometry.root->SetActive(false);  // the scene's ground only
+    StartBattle(4, 1);
+    TreasureRoom* room = stage->treasureRoom.Get();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->tile->coord, Map::Coord(4, 2));
+    room->trCount = 0;  // an earlier monster has taken the last treasure
+    Monster* monster = Spawn("m201");
+    ASSERT_NE(monster, nullptr);
+    monster->Owner()->SetLayer(BattleLayers::Monster);
+    engine::PlatformerSettings& settings = monster->control->bodyCon->Settings();
+    settings = BattleLayers::BodySettings(settings);
+
+    // Down to the room's floor and back up one, or into B3.
+    std::vector<int32_t> floors;
+    const bool decided = harness.StepUntil(static_cast<int>(60.0 / kFrame), [&] {
+        if (floors.empty() || floors.back() != monster->floor) floors.push_back(monster->floor);
+        return floors.back() == 3 || floors.size() == 4;
+    });
+    std::ostringstream seen;
+    for (int32_t floor : floors)
+        seen << " " << floor;
+    ASSERT_TRUE(decided) << "floors:" << seen.str();
+    EXPECT_EQ(floors, (std::vector<int32_t>{0, 1, 2, 1})) << "floors:" << seen.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedRows, MonsterJourneyTest, ::testing::ValuesIn(Cases()),

@@ -90,6 +90,8 @@ protected:
         mantle->transporterB2Up = engine::Object::Create("B2Up");
         mantle->transporterB2Down = engine::Object::Create("B2Down");
         mantle->transporterB3Up = engine::Object::Create("B3Up");
+        mantle->shaftLidB1 = engine::Object::Create("ShaftLid1");
+        mantle->shaftLidB2 = engine::Object::Create("ShaftLid2");
         std::vector<engine::SpritePtr> sprites;
         for (int i = 0; i < 6; ++i)
             sprites.push_back(
@@ -118,12 +120,18 @@ protected:
             on += t->ActiveSelf() ? '1' : '0';
         return on;
     }
+    std::string Lids() const {
+        std::string on;
+        for (const engine::Object* lid : {mantle->shaftLidB1.Get(), mantle->shaftLidB2.Get()})
+            on += lid->ActiveSelf() ? '1' : '0';
+        return on;
+    }
 
     engine::testing::Harness harness;
     MantleController* mantle = nullptr;
 };
 
-TEST_F(MantleDisplayTest, CoversAndTransportersFollowTheBlockNumber) {
+TEST_F(MantleDisplayTest, CoversTransportersAndShaftLidsFollowTheBlockNumber) {
     const struct {
         int32_t blockNo;
         const char* b3;
@@ -131,12 +139,16 @@ TEST_F(MantleDisplayTest, CoversAndTransportersFollowTheBlockNumber) {
         const char* b2;
         bool sub2;
         const char* transporters;  // B1Down, B2Up, B2Down, B3Up
+        const char* lids;          // over the shaft from B1, from B2: on where the way down is off
     } cases[] = {
-        {0, "000000", false, "000000", false, "0011"},  // untouched: as the scene placed them
-        {1, "110000", false, "000000", false, "1111"},  {3, "111100", false, "000000", false, "1111"},
-        {4, "111111", true, "000000", false, "1100"},   {5, "111111", true, "110000", false, "1100"},
-        {8, "111111", true, "111111", true, "0000"},    {9, "111111", true, "111111", true, "0000"},
-        {-1, "000000", false, "000000", false, "1111"},
+        {0, "000000", false, "000000", false, "0011", "00"},  // untouched: as the scene placed them
+        {1, "110000", false, "000000", false, "1111", "00"},
+        {3, "111100", false, "000000", false, "1111", "00"},
+        {4, "111111", true, "000000", false, "1100", "01"},
+        {5, "111111", true, "110000", false, "1100", "01"},
+        {8, "111111", true, "111111", true, "0000", "11"},
+        {9, "111111", true, "111111", true, "0000", "11"},
+        {-1, "000000", false, "000000", false, "1111", "00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blockNo);
@@ -145,12 +157,15 @@ TEST_F(MantleDisplayTest, CoversAndTransportersFollowTheBlockNumber) {
         mantle->transporterB2Up->SetActive(false);
         mantle->transporterB2Down->SetActive(true);
         mantle->transporterB3Up->SetActive(true);
+        mantle->shaftLidB1->SetActive(false);
+        mantle->shaftLidB2->SetActive(false);
         mantle->Init(ThemeKind::Chapter_1, c.blockNo);
         EXPECT_EQ(Shown(mantle->mantles_b3), c.b3);
         EXPECT_EQ(mantle->subMantle_b3->ActiveSelf(), c.sub3);
         EXPECT_EQ(Shown(mantle->mantles_b2), c.b2);
         EXPECT_EQ(mantle->subMantle_b2->ActiveSelf(), c.sub2);
         EXPECT_EQ(Transporters(), c.transporters);
+        EXPECT_EQ(Lids(), c.lids);
     }
     EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Error,
                                        "잘못된 땅 막기 숫자 : 9  ( 1 ~ 8 ) 의 값으로 해야됩니다."),
