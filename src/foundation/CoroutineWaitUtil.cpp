@@ -54,7 +54,8 @@ void CoroutineWaitUtil::WaitFrame(Func func, int frame, Segment segment) {
     engine::Routine::StartGlobal(Frames(std::move(func), frame, segment));
 }
 
-engine::Routine CoroutineWaitUtil::WaitSecond(Func func, float second, const std::string& tag, Segment segment) {
+engine::Routine CoroutineWaitUtil::WaitSecond(Func func, float second, const std::string& tag,
+                                              Segment segment) {
     engine::Routine started = engine::Routine::StartGlobal(Seconds(std::move(func), second, segment));
     std::vector<engine::Routine>& tagged = RunState<TaggedWaits>().byTag[tag];
     Prune(tagged);
@@ -77,7 +78,9 @@ int CoroutineWaitUtil::KillWaits(const std::string& tag) {
     return stopped;
 }
 
-engine::Routine CoroutineWaitUtil::WaitFrame(Func func, int frame) { return Frames(std::move(func), frame, Segment::Update); }
+engine::Routine CoroutineWaitUtil::WaitFrame(Func func, int frame) {
+    return Frames(std::move(func), frame, Segment::Update);
+}
 
 engine::Routine CoroutineWaitUtil::WaitSecond(Func func, float second) {
     return Seconds(std::move(func), second, Segment::Update);

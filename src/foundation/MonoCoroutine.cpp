@@ -13,7 +13,8 @@ MonoCoroutine* MonoCoroutine::Create(engine::Object* object, bool reuseExisted) 
 
 void MonoCoroutine::DestroyAll(engine::Object* object) {
     if (object == nullptr) return;
-    for (MonoCoroutine* each : object->GetComponents<MonoCoroutine>()) each->Destroy();
+    for (MonoCoroutine* each : object->GetComponents<MonoCoroutine>())
+        each->Destroy();
 }
 
 void MonoCoroutine::Forget() {

@@ -57,7 +57,8 @@ TEST_F(CoroutineWaitUtilTest, ScaledSecondsHoldAtTimeScaleZeroAndRealSecondsDoNo
 }
 
 TEST_F(CoroutineWaitUtilTest, EverySegmentCallsOnceAfterTheDelay) {
-    for (Segment segment : {Segment::Update, Segment::FixedUpdate, Segment::EndOfFrame, Segment::RealtimeUpdate}) {
+    for (Segment segment :
+         {Segment::Update, Segment::FixedUpdate, Segment::EndOfFrame, Segment::RealtimeUpdate}) {
         SCOPED_TRACE(static_cast<int>(segment));
         calls.clear();
         engine::Routine handle = CoroutineWaitUtil::WaitSecond(Count(), 0.25f, "each", segment);

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,8 +28,8 @@ namespace {
 
 std::string Demangle(const std::string& name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : name;
 }
 
@@ -81,30 +81,36 @@ private:
         if (header.e_shentsize != sizeof(ElfW(Shdr)) || header.e_shnum == 0) return;
         relocatable_ = header.e_type == ET_DYN;
         std::vector<ElfW(Shdr)> sections(header.e_shnum);
-        if (!Read(fd, sections.data(), sections.size() * sizeof(ElfW(Shdr)), static_cast<off_t>(header.e_shoff))) return;
+        if (!Read(fd, sections.data(), sections.size() * sizeof(ElfW(Shdr)),
+                  static_cast<off_t>(header.e_shoff)))
+            return;
         // The full table when the module was not stripped, else the exported one.
         const ElfW(Shdr)* table = nullptr;
-        for (const ElfW(Shdr)& section : sections)
+        for (const ElfW(Shdr) & section : sections)
             if (section.sh_type == SHT_SYMTAB) table = &section;
         if (table == nullptr)
-            for (const ElfW(Shdr)& section : sections)
+            for (const ElfW(Shdr) & section : sections)
                 if (section.sh_type == SHT_DYNSYM) table = &section;
-        if (table == nullptr || table->sh_link >= sections.size() || table->sh_entsize != sizeof(ElfW(Sym))) return;
+        if (table == nullptr || table->sh_link >= sections.size() || table->sh_entsize != sizeof(ElfW(Sym)))
+            return;
         const ElfW(Shdr)& strings = sections[table->sh_link];
         std::vector<ElfW(Sym)> entries(table->sh_size / sizeof(ElfW(Sym)));
         names_.resize(strings.sh_size);
-        if (!Read(fd, entries.data(), entries.size() * sizeof(ElfW(Sym)), static_cast<off_t>(table->sh_offset)) ||
+        if (!Read(fd, entries.data(), entries.size() * sizeof(ElfW(Sym)),
+                  static_cast<off_t>(table->sh_offset)) ||
             !Read(fd, names_.data(), names_.size(), static_cast<off_t>(strings.sh_offset))) {
             names_.clear();
             return;
         }
-        for (const ElfW(Sym)& entry : entries) {
-            if (ELF64_ST_TYPE(entry.st_info) != STT_FUNC || entry.st_value == 0 || entry.st_name >= names_.size())
+        for (const ElfW(Sym) & entry : entries) {
+            if (ELF64_ST_TYPE(entry.st_info) != STT_FUNC || entry.st_value == 0 ||
+                entry.st_name >= names_.size())
                 continue;
             symbols_.push_back({static_cast<uintptr_t>(entry.st_value), static_cast<uintptr_t>(entry.st_size),
                                 entry.st_name});
         }
-        std::sort(symbols_.begin(), symbols_.end(), [](const Symbol& a, const Symbol& b) { return a.start < b.start; });
+        std::sort(symbols_.begin(), symbols_.end(),
+                  [](const Symbol& a, const Symbol& b) { return a.start < b.start; });
     }
 
     std::vector<Symbol> symbols_;
@@ -171,7 +177,9 @@ std::vector<StackFrame> CallStack::Capture(int skip, int maxFrames) {
 
 #else
 
-std::vector<StackFrame> CallStack::Capture(int, int) { return {}; }
+std::vector<StackFrame> CallStack::Capture(int, int) {
+    return {};
+}
 
 #endif
 
