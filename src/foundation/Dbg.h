@@ -1,4 +1,5 @@
-// Dbg: the bracket tags of log lines ("[Time]", "[A][B][C]") and plain untagged log forwarders.
+// Dbg: the bracket tags of log lines ("[Time]", "[A][B][C]"), plain untagged log forwarders and
+// the current call stack as text.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,12 @@ public:
     static void E(FoundationDetail::LogText str, const Args&... args) {
         engine::Log::Error(FoundationDetail::Compose(str.View(), args...));
     }
+    // One line "function (at file:line)" for each frame of the current call stack from index
+    // frame + 1 on (index 0 is this function, 1 its caller), up to frame + count frames or, with
+    // count 0, to the bottom. The file is the module the code lies in, the line 0 where this build
+    // has no line for it (see engine/base/CallStack.h).
+    [[gnu::noinline]] static std::string GetCallStackInfo(int frame, int count);
+
     // Assertions write nothing.
     template <class... Args>
     static void A(bool /*val*/, FoundationDetail::LogText /*str*/, const Args&... /*args*/) {}

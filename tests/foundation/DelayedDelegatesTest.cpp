@@ -112,29 +112,29 @@ TEST_F(DelayedDelegatesTest, RunAllRunsEveryKindAtOnceAndPassesTheArguments) {
     EXPECT_EQ(DelayedDelegates::Count(), 0u);
 }
 
-struct Listener : engine::Component {
+struct DelayListener : engine::Component {
     std::vector<std::string>* calls = nullptr;
     void Hit() { calls->push_back("hit"); }
     void Other() { calls->push_back("other"); }
 };
 
 TEST_F(DelayedDelegatesTest, EntriesDueTogetherRunLastAddedFirstAndMatchByOwnerAndFunction) {
-    auto* listener = engine::Object::Create("Listener")->AddComponent<Listener>();
+    auto* listener = engine::Object::Create("Listener")->AddComponent<DelayListener>();
     listener->calls = &calls;
     DelayedDelegates::Add(
         DelayedDelegateInt([&](int32_t v) { calls.push_back("first" + std::to_string(v)); }), 1, 0.5f);
     DelayedDelegates::Add(
         DelayedDelegateInt([&](int32_t v) { calls.push_back("second" + std::to_string(v)); }), 2, 0.5f);
-    DelayedDelegates::Add(DelayedDelegate(listener, &Listener::Hit), 50.0f);
-    DelayedDelegates::Add(DelayedDelegate(listener, &Listener::Hit), 60.0f);
-    DelayedDelegates::Add(DelayedDelegate(listener, &Listener::Other), 70.0f);
+    DelayedDelegates::Add(DelayedDelegate(listener, &DelayListener::Hit), 50.0f);
+    DelayedDelegates::Add(DelayedDelegate(listener, &DelayListener::Hit), 60.0f);
+    DelayedDelegates::Add(DelayedDelegate(listener, &DelayListener::Other), 70.0f);
     harness.StepSeconds(0.6);
     EXPECT_EQ(calls, (std::vector<std::string>{"second2", "first1"}));
 
     calls.clear();
-    DelayedDelegates::RunAll(DelayedDelegate(listener, &Listener::Hit));
+    DelayedDelegates::RunAll(DelayedDelegate(listener, &DelayListener::Hit));
     EXPECT_EQ(calls, (std::vector<std::string>{"hit", "hit"}));
-    DelayedDelegates::RemoveAll(DelayedDelegate(listener, &Listener::Other));
+    DelayedDelegates::RemoveAll(DelayedDelegate(listener, &DelayListener::Other));
     EXPECT_EQ(DelayedDelegates::Count(), 0u);
 }
 

@@ -1,5 +1,5 @@
 // The log front end: tags by kind, by ILoggable and by context object; format only with values;
-// the LogOn switch of information lines by kind; Dbg tags; DevDebug lines.
+// the LogOn switch of information lines by kind; Dbg tags and call stacks; DevDebug lines.
 #include "foundation/LogEx.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +133,38 @@ TEST_F(LogExTest, AssertionsWriteNothing) {
 TEST(DbgTest, PrefixBracketsEachText) {
     EXPECT_EQ(Dbg::Prefix("Time"), "[Time]");
     EXPECT_EQ(Dbg::Prefix("A", "B", std::string("C")), "[A][B][C]");
+}
+
+// Out of line and not a tail call, so that it keeps a frame of its own below GetCallStackInfo.
+[[gnu::noinline]] std::string StackSeenByANamedCaller(int frame, int count) {
+    std::string text = Dbg::GetCallStackInfo(frame, count);
+    asm volatile("" ::: "memory");
+    return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', from)) {
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    EXPECT_EQ(from, text.size()) << "every line ends in a line break";
+    return lines;
+}
+
+TEST(DbgTest, CallStackInfoStartsWithTheCaller) {
+    const std::vector<std::string> all = SplitLines(StackSeenByANamedCaller(0, 0));
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_NE(all[0].find("StackSeenByANamedCaller(int, int) (at "), std::string::npos) << all[0];
+    EXPECT_NE(all[0].find("deepvault_game_tests:"), std::string::npos) << all[0];
+    EXPECT_NE(all[1].find("CallStackInfoStartsWithTheCaller"), std::string::npos) << all[1];
+    // Frame 1 starts one further down; a count ends the text at frame + count.
+    const std::vector<std::string> fromTest = SplitLines(StackSeenByANamedCaller(1, 0));
+    ASSERT_FALSE(fromTest.empty());
+    EXPECT_NE(fromTest[0].find("CallStackInfoStartsWithTheCaller"), std::string::npos) << fromTest[0];
+    EXPECT_EQ(SplitLines(StackSeenByANamedCaller(0, 2)), (std::vector<std::string>{all[0]}));
+    EXPECT_EQ(StackSeenByANamedCaller(0, 1), "");
 }
 
 TEST_F(LogExTest, DevDebugLines) {
