@@ -29,20 +29,28 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
+// A folder of this process's own, made anew for each input and removed after it: libFuzzer ends
+// without running exit handlers, so nothing may be left for one.
+class Folder {
+public:
+    Folder() {
         // A memory-backed folder where there is one: every save syncs, and on a disk that costs
         // most of the run.
         std::error_code error;
         const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path path = base / ("deepvault-prefs-fuzz-" + std::to_string(::getpid()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-        std::atexit([] { std::error_code error; fs::remove_all(Folder(), error); });
-        return path;
-    }();
-    return folder;
-}
+        path_ = base / ("deepvault-prefs-fuzz-" + std::to_string(::getpid()));
+        fs::remove_all(path_, error);
+        fs::create_directories(path_);
+    }
+    ~Folder() {
+        std::error_code error;
+        fs::remove_all(path_, error);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -90,11 +98,10 @@ void CheckMember(const engine::Preferences& prefs, const std::string& key, const
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::shared_ptr<engine::CaptureLogSink> log = QuietCapture();
-    const fs::path file = Folder() / "preferences.json";
+    const Folder folder;
+    const fs::path file = folder.Path() / "preferences.json";
     fs::path aside = file;
     aside += ".corrupt";
-    std::error_code error;
-    fs::remove(aside, error);
     WriteBytes(file, bytes);
 
     const std::optional<engine::Json> json = engine::ParseJson(bytes);
