@@ -183,7 +183,8 @@ void CheckShop(CheckContext& c) {
 }
 
 void CheckItemBoxes(CheckContext& c) {
-    for (const auto& [id, box] : ItemBox::Db().data) {
+    for (const auto& [rowId, box] : ItemBox::Db().data) {
+        const auto& id = rowId;  // a structured binding cannot be captured by clang 14
         box.ForEach<ItemBox::Desc>([&](const ItemBox::Desc& desc) {
             c.Text("ItemBox", id, "desc/nameID", desc.nameID);
             c.Sprite("ItemBox", id, "desc/sprite", desc.sprite, Need::Optional);

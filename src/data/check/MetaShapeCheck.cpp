@@ -333,7 +333,8 @@ int32_t TrapCardsOfGrade(int32_t grade, const std::vector<std::string>& except) 
 }
 
 void CheckDraws(CheckContext& c) {
-    for (const auto& [id, box] : ItemBox::Db().data) {
+    for (const auto& [rowId, box] : ItemBox::Db().data) {
+        const auto& id = rowId;  // a structured binding cannot be captured by clang 14
         box.ForEach<ItemBox::BonusBoxPick>([&](const ItemBox::BonusBoxPick& pick) {
             if (std::none_of(pick.rates.begin(), pick.rates.end(), [](int32_t r) { return r > 0; }))
                 c.Add("ItemBox", id, "bonusBoxPick/rates", "no weight above 0: no grade can be drawn");

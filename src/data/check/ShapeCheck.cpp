@@ -327,7 +327,8 @@ void CheckWaves(CheckContext& c) {
 void CheckDraws(CheckContext& c) {
     if (UserSkill::Db().data.size() < 2)
         c.Add("UserSkill", "", "", "the roulette's decoys are drawn apart from the pick: at least 2 rows");
-    for (const auto& [id, row] : Chapter::Db().data) {
+    for (const auto& [id, chapter] : Chapter::Db().data) {
+        const auto& row = chapter;  // a structured binding cannot be captured by clang 14
         std::set<std::string> seen;
         int32_t pickable = 0;
         for (const std::string& skill : row.userSkills) {
