@@ -26,7 +26,9 @@ void Token::Activate(glm::vec3 pos) {
     recycled_ = false;
     SetPosition(pos);
     if (engine::PlatformerBody* body = controller.Get()) {
-        const float side = static_cast<float>(Rands::GetRandDirX()) * Rands::Range(TOSS_SIDE_MIN, TOSS_SIDE_MAX);
+        // Two draws, the direction first: inside one expression their order would be the compiler's.
+        const float direction = static_cast<float>(Rands::GetRandDirX());
+        const float side = direction * Rands::Range(TOSS_SIDE_MIN, TOSS_SIDE_MAX);
         body->SetForce(glm::vec2(side, TOSS_UP));
     }
 }
