@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
+#include "QuietLog.h"
 
 namespace {
 
@@ -60,16 +61,6 @@ std::string ReadBytes(const fs::path& file) {
 void WriteBytes(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::shared_ptr<engine::CaptureLogSink> QuietCapture() {
-    static std::shared_ptr<engine::CaptureLogSink> capture = [] {
-        auto sink = std::make_shared<engine::CaptureLogSink>();
-        engine::Log::SetSinks({sink});
-        return sink;
-    }();
-    capture->Clear();
-    return capture;
 }
 
 // The member as the preferences promise to read it, checked through the public getters.

@@ -14,6 +14,7 @@
 #include "engine/io/SaveFileStore.h"
 #include "engine/io/SaveReader.h"
 #include "MemoryFileSystem.h"
+#include "QuietLog.h"
 
 namespace {
 
@@ -46,16 +47,6 @@ void CheckDecode(std::string_view bytes, const engine::SaveFileParse& parse) {
     } else {
         Require(parse.strings.size() < parse.announced || rest.size() > records.size());
     }
-}
-
-std::shared_ptr<engine::CaptureLogSink> QuietCapture() {
-    static std::shared_ptr<engine::CaptureLogSink> capture = [] {
-        auto sink = std::make_shared<engine::CaptureLogSink>();
-        engine::Log::SetSinks({sink});
-        return sink;
-    }();
-    capture->Clear();
-    return capture;
 }
 
 }  // namespace
