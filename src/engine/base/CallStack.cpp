@@ -144,16 +144,27 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-std::vector<StackFrame> CallStack::Capture(int skip, int maxFrames) {
+[[gnu::noinline]] std::vector<StackFrame> CallStack::Capture(int skip, int maxFrames) {
     std::vector<StackFrame> frames;
     if (maxFrames <= 0) return frames;
-    // This function's own frame comes first.
-    const int drop = 1 + std::max(skip, 0);
-    std::vector<void*> addresses(static_cast<size_t>(maxFrames + drop));
+    // The stack starts with this function's own frame, and under the sanitizers with their wrapper of
+    // backtrace too: the caller's frame is the one that returns where this call returns.
+    constexpr int kAbove = 8;  // room for the frames above the caller's
+    std::vector<void*> addresses(static_cast<size_t>(maxFrames + kAbove + std::max(skip, 0)));
     const int count = backtrace(addresses.data(), static_cast<int>(addresses.size()));
+    void* const returnsTo = __builtin_return_address(0);
+    int caller = 1;
+    for (int i = 0; i < std::min(count, kAbove); ++i) {
+        if (addresses[static_cast<size_t>(i)] == returnsTo) {
+            caller = i;
+            break;
+        }
+    }
+    const int drop = caller + std::max(skip, 0);
     if (count <= drop) return frames;
+    const int last = std::min(count, drop + maxFrames);
     std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(addresses.data(), count), std::free);
-    for (int i = drop; i < count; ++i) {
+    for (int i = drop; i < last; ++i) {
         StackFrame frame;
         frame.address = reinterpret_cast<uintptr_t>(addresses[static_cast<size_t>(i)]);
         std::string symbol = lines ? SymbolOf(lines.get()[i]) : std::string();
