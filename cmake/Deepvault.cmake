@@ -46,17 +46,6 @@ if(DEEPVAULT_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Each layer sees only its own folder and the layers below it: the include root of a layer is a folder
-# in the build tree that holds a single link to the layer's sources.
-function(deepvault_include_root target layer)
-    set(root "${CMAKE_BINARY_DIR}/include/${layer}")
-    file(MAKE_DIRECTORY "${root}")
-    if(NOT EXISTS "${root}/${layer}")
-        file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${layer}" "${root}/${layer}" SYMBOLIC)
-    endif()
-    target_include_directories(${target} PUBLIC "${root}")
-endfunction()
-
 # A static library from a list of sources; an empty list still gives a linkable library.
 function(deepvault_library target)
     set(sources ${ARGN})
