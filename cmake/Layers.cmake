@@ -77,8 +77,9 @@ function(deepvault_cluster_sources cluster out)
 endfunction()
 
 # The include root of a cluster, the engine and the platform included: a folder in the build tree
-# whose links show exactly the files of that cluster under their src/ paths. A folder of the cluster that holds part of another cluster
-# ("app/" holds the shell's "app/boot/") is made a real folder whose entries are linked one by one.
+# whose links show exactly the files of that cluster under their src/ paths. A folder of the cluster
+# that holds part of another cluster ("app/" holds the shell's "app/boot/") is made a real folder
+# whose entries are linked one by one.
 # The root is made afresh at each configure run; the folders it walks are globbed with
 # CONFIGURE_DEPENDS, so a new file or folder there makes the next build configure again.
 function(_deepvault_link_entry root rel)
