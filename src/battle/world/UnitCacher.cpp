@@ -96,6 +96,13 @@ bool UnitCacher::IsTreasrureOnGroundFloor() const {
     });
 }
 
+bool UnitCacher::IsLooseTreasureBelow(int32_t floor) const {
+    return std::any_of(treasures.begin(), treasures.end(), [floor](const engine::Ref<Treasure>& entry) {
+        const Treasure* treasure = entry.Get();
+        return treasure != nullptr && !treasure->HasOwner() && treasure->floor > floor;
+    });
+}
+
 int32_t UnitCacher::GetLeftAliveUnit(Unit::Kind kind) {
     const UnitList& list = GetCUnits(kind);
     int32_t count = 0;

@@ -92,6 +92,8 @@ public:
 
     // Some registered treasure lies loose (no carrier) on the ground floor.
     bool IsTreasrureOnGroundFloor() const;
+    // Some registered treasure lies loose on a floor deeper than the given one (floors count down).
+    bool IsLooseTreasureBelow(int32_t floor) const;
     // Units of the kind whose IsActivating holds, counted from the last entry to the first.
     int32_t GetLeftAliveUnit(Unit::Kind kind);
 

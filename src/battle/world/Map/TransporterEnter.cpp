@@ -23,6 +23,12 @@ bool TreasureOnGroundFloor() {
     return stage != nullptr && stage->cUnit.IsTreasrureOnGroundFloor();
 }
 
+bool LooseTreasureBelow(int32_t floor) {
+    StageMan* stageMan = StageMan::In();
+    const StageBase* stage = stageMan != nullptr ? stageMan->stage.Get() : nullptr;
+    return stage != nullptr && stage->cUnit.IsLooseTreasureBelow(floor);
+}
+
 }  // namespace
 
 void TransporterEnter::OnTriggerEnter(engine::Collider& other) {
@@ -80,7 +86,10 @@ void TransporterEnter::Transport(Monster* monster) {
             break;
         case TransportKind::VerticalMoveDown:
             if (!flying) break;
-            if (carrying || beenInRoom) {
+            // A flyer back from an emptied room has no way up unless it carries (the way out lets
+            // only carriers through): turned back here too it would pace its floor for good while
+            // the treasure a dead carrier dropped lies below. It goes down for that treasure.
+            if (carrying || (beenInRoom && !LooseTreasureBelow(enterFloor))) {
                 if (movement != nullptr) movement->FlipDirWithoutMove();
             } else {
                 verticalMove(-1);

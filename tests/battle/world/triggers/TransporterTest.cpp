@@ -210,6 +210,55 @@ TEST_F(TransporterTest, TeleportOutOpensForALooseTreasureOnTheGroundFloor) {
     }
 }
 
+// A flyer back from an emptied room is turned back from the way down, unless a loose treasure
+// lies deeper down: then it goes for it (otherwise it could only pace its floor for good).
+TEST_F(TransporterTest, AFlyerBackFromTheRoomGoesDownOnlyForALooseTreasureBelow) {
+    struct TreasureCase {
+        const char* name;
+        bool carried;
+        int32_t floor;
+        bool sinks;
+    };
+    const TreasureCase cases[] = {
+        {"no treasure out", false, -1, false},
+        {"loose on the floor below", false, 2, true},
+        {"loose two floors below", false, 3, true},
+        {"loose on the entry's own floor", false, 1, false},
+        {"loose above", false, 0, false},
+        {"carried below by another", true, 2, false},
+    };
+    TransporterEnter* enter = MakeTransporter(TransportKind::VerticalMoveDown, 1, 2);
+    Rig carrier = MakeMonster(glm::vec2(4.0f, FloorY(2)));
+    float x = -4.0f;
+    for (const TreasureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->cUnit.Init();
+        if (c.floor >= 0) stage->cUnit.AddCUnit(MakeTreasure(c.floor, c.carried ? carrier.monster : nullptr));
+        Rig flyer = MakeMonster(glm::vec2(x, FloorY(1) + 1.5f), LocateType::sky);
+        x += 1.0f;
+        Settle(flyer);
+        flyer.ai->everBeenTreasureRoom = true;
+        const bool facedRight = flyer.FacingRight();
+        enter->Transport(flyer.monster);
+        if (c.sinks) {
+            const StateRequest* request = flyer.Only();
+            ASSERT_NE(request, nullptr);
+            EXPECT_EQ(request->state, Fsm::State::VerticalMove);
+        } else {
+            EXPECT_TRUE(flyer.monster->requests.empty());
+            EXPECT_NE(flyer.FacingRight(), facedRight);
+        }
+    }
+    // A flyer that carries is turned back whatever lies below.
+    stage->cUnit.Init();
+    stage->cUnit.AddCUnit(MakeTreasure(2, nullptr));
+    Rig flyingCarrier = MakeMonster(glm::vec2(x, FloorY(1) + 1.5f), LocateType::sky);
+    Settle(flyingCarrier);
+    flyingCarrier.ai->carried = MakeTreasure(1, flyingCarrier.monster);
+    enter->Transport(flyingCarrier.monster);
+    EXPECT_TRUE(flyingCarrier.monster->requests.empty());
+}
+
 TEST_F(TransporterTest, AMonsterWalkingIntoTheEntryIsTransported) {
     // The entry box stands on B1 around x 3; the seeker starts left of it, the carrier inside it.
     TransporterEnter* enter = MakeTransporter(TransportKind::Teleport, 1, 2,
