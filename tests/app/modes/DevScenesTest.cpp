@@ -2,6 +2,7 @@
 // the configuration panel only when the flag Config is on; without it the run ends and says why.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/boot/BootWorld.h"
@@ -58,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Flags, DevScenesTest,
 
 TEST(DevScenesList, EverySceneBuildsItsPrototypeUnderACamera) {
     engine::testing::Harness harness;
+    std::set<std::string> seen;
     for (const std::string& name : devtest::DevTestScenes::Names()) {
         SCOPED_TRACE(name);
+        EXPECT_TRUE(seen.insert(name).second) << "listed twice";
         engine::Object* root = devtest::DevTestScenes::Build(name);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->Name(), name);
