@@ -235,6 +235,7 @@ std::string GameSetup::ReportLine(int64_t frames) const {
     report["cpuMs"] = CpuMilliseconds();
     report["exceptions"] = runtime_->ExceptionCount();
     const RunPlan& plan = RunPlan::Current();
+    if (plan.ShowsDevScene()) report["show"] = plan.devScene;
     if (plan.PlaysStage()) {
         const BattleReport& battle = BattleReport::Current();
         report["stage"] = plan.stageId;

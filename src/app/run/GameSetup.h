@@ -73,8 +73,8 @@ public:
 
 private:
     void BuildServices();
-    // The end-of-run line: the scene, the frames, wall and CPU time, exceptions, and the planned
-    // stage's outcome.
+    // The end-of-run line: the scene, the frames, wall and CPU time, exceptions, the developer scene
+    // shown, and the planned stage's outcome.
     std::string ReportLine(int64_t frames) const;
 
     Options options_;

@@ -25,7 +25,7 @@ execute_process(
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "deepvault exited with ${status}: ${errors}")
 endif()
-if(NOT report MATCHES "\"scene\":\"Config\".*\"exceptions\":0")
+if(NOT report MATCHES "\"scene\":\"Config\".*\"exceptions\":0,\"show\":\"${SCENE}\"")
     message(FATAL_ERROR "expected the Config scene without exceptions, the report says: ${report}")
 endif()
 if(NOT EXISTS "${WORK}/shot.png")
