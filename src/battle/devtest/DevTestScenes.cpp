@@ -137,29 +137,24 @@ void Beizer(Object* root) {
 }
 
 void Generator(Object* root) {
+    // The generator stands alone: its routine is not started, as nothing in the game starts it.
     Object* object = At("Generator", root, glm::vec3(0.0f, -6.0f, 0.0f));
     DevLook::Box(object, kProp, glm::vec2(0.8f));
-    auto* generator = object->AddComponent<TestBulletGenerator>();
-    generator->target = MovingTarget(root, glm::vec3(-4.0f, 5.0f, 0.0f), glm::vec3(4.0f, 5.0f, 0.0f), 2.0f);
-    generator->StartGenerate();
+    object->AddComponent<TestBulletGenerator>();
 }
 
 void Laser(Object* root) {
+    // The beam runs from the laser to a target moving to and fro; its end follows the target.
     Object* object = At("Laser", root, glm::vec3(0.0f, -6.0f, 0.0f));
     auto* laser = object->AddComponent<TestLaser>();
     auto* line = object->AddComponent<engine::LineRenderer>();
     line->SetWidth(0.08f, 0.08f);
     line->SetColors(kTarget, kShot);
+    line->SetUseWorldSpace(true);
     line->SetPositionCount(2);
+    line->SetPosition(0, object->Tf().Position());
     laser->line = line;
-    laser->target = Target(root, glm::vec3(0.0f, 6.0f, 0.0f));
-    Object* blocker = At("Blocker", root, glm::vec3(-4.0f, 0.0f, 0.0f));
-    DevLook::Box(blocker, kProp, glm::vec2(1.0f));
-    Box(blocker, glm::vec2(1.0f), false);
-    auto* shuttle = blocker->AddComponent<DevShuttle>();
-    shuttle->from = glm::vec3(-4.0f, 0.0f, 0.0f);
-    shuttle->to = glm::vec3(4.0f, 0.0f, 0.0f);
-    shuttle->speed = 2.0f;
+    laser->target = MovingTarget(root, glm::vec3(-4.0f, 5.0f, 0.0f), glm::vec3(4.0f, 5.0f, 0.0f), 2.0f);
 }
 
 void TriggerChecker(Object* root) {

@@ -1,27 +1,20 @@
-// TestLaser: the developer laser, used by nothing in the game: a line from itself to its target
-// that stops at the first collider in the way.
+// TestLaser: the developer laser, used by nothing in the game: each frame the second point of its
+// line goes to its target's position.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/LayerMask.h"
 
 namespace engine {
-class Collider;
 class LineRenderer;
 class Object;
 }  // namespace engine
 
-// Each frame the line's first point is the laser's position and its second the first collider hit
-// on the way to the target (the target itself when nothing lies between), or the target's
-// position when the ray hits nothing. Triggers are hit too, as a sensing zone would be.
+// The first point is left as the scene set it; without a target or a line nothing happens.
 class TestLaser : public engine::Component {
 public:
     engine::Ref<engine::Object> target;
     engine::Ref<engine::LineRenderer> line;
-    engine::LayerMask layerMask = engine::LayerMask::All();
-    // What the beam hit in the last frame, or null.
-    engine::Ref<engine::Collider> hit;
 
     void OnUpdate() override;
 };

@@ -1,5 +1,5 @@
-// The developer shot generator, laser and trigger probe: the generator's interval, the laser's
-// first hit along its ray, and the probe's one enter and one exit per monster.
+// The developer shot generator, laser and trigger probe: the generator's lone wait, the laser's
+// line following its target, and the probe's one enter and one exit per monster.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,69 +31,38 @@ protected:
     engine::testing::Harness harness;
 };
 
-TEST_F(DevSensingTest, TheGeneratorFiresOnceEachIntervalOnlyOnceStarted) {
-    Object* target = At({0.0f, 2.0f, 0.0f});
+TEST_F(DevSensingTest, TheGeneratorOnlyWaitsASecondWhenItsRoutineIsStarted) {
     auto* generator = At({0.0f, 0.0f, 0.0f}, "Generator")->AddComponent<TestBulletGenerator>();
-    generator->target = target;
-    generator->interval = 1.0f;
-    harness.StepSeconds(2.5);
-    EXPECT_EQ(generator->fired, 0) << "nothing starts its routine by itself";
-
-    generator->StartGenerate();
-    harness.StepSeconds(0.9);
-    EXPECT_EQ(generator->fired, 0);
-    harness.StepSeconds(0.2);
-    EXPECT_EQ(generator->fired, 1);
-    // The shot flies at the target; 2 units at 10 per second arrive well inside the next second.
-    harness.StepSeconds(0.5);
-    EXPECT_TRUE(Object::FindAllOfType<Bullet_Linear>().empty()) << "an arrived shot is removed";
     harness.StepSeconds(2.0);
-    EXPECT_EQ(generator->fired, 3);
+    EXPECT_FALSE(generator->waited) << "nothing starts its routine by itself";
+
+    generator->StartRoutine(generator->GenerateCo());
+    harness.StepSeconds(0.9);
+    EXPECT_FALSE(generator->waited);
+    harness.StepSeconds(0.2);
+    EXPECT_TRUE(generator->waited);
+    EXPECT_TRUE(Object::FindAllOfType<Bullet_Linear>().empty()) << "it fires nothing";
 }
 
-TEST_F(DevSensingTest, TheLaserEndsAtTheFirstBodyAlongItsRay) {
+TEST_F(DevSensingTest, TheLaserLineEndsAtItsTargetEachFrame) {
     Object* object = At({0.0f, 0.0f, 0.0f}, "Laser");
     auto* laser = object->AddComponent<TestLaser>();
     auto* line = object->AddComponent<engine::LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetPosition(0, glm::vec3(-1.0f, 0.0f, 0.0f));
     laser->line = line;
-    Object* target = At({0.0f, 10.0f, 0.0f}, "Target");
-    engine::BoxCollider* targetBox = Box(target, {0.5f, 0.5f});
-    laser->target = target;
-    Object* far = At({0.0f, 7.0f, 0.0f}, "Far");
-    Box(far, {1.0f, 1.0f});
-    Object* near = At({0.0f, 5.0f, 0.0f}, "Near");
-    // Registered after the far one, so only the distance can put it first.
-    Box(near, {1.0f, 1.0f}, true);
-    Object* aside = At({3.0f, 2.0f, 0.0f}, "Aside");
-    Box(aside, {1.0f, 1.0f});
+    harness.StepFrames(1);
+    EXPECT_EQ(line->GetPosition(1), glm::vec3(0.0f)) << "no target: the line is left alone";
 
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-        const Object* hit;  // null: nothing in the way
-        float endY;
-    };
-    const std::vector<Step> steps = {
-        {"the nearer of two blockers, a trigger too", [] {}, near, 4.5f},
-        {"the next once the first steps aside",
-         [near] {
-             near->Tf().SetPosition({-3.0f, 5.0f, 0.0f});
-         },
-         far, 6.5f},
-        {"the target's own body with the way clear", [far] { far->SetActive(false); }, target, 9.75f},
-        {"the target's position when it has no body", [targetBox] { targetBox->SetEnabled(false); }, nullptr,
-         10.0f},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
+    Object* target = At({0.0f, 10.0f, 0.0f}, "Target");
+    laser->target = target;
+    // A body in the way does not stop the beam.
+    Box(At({0.0f, 5.0f, 0.0f}, "Blocker"), {1.0f, 1.0f});
+    for (const glm::vec3 where : {glm::vec3(0.0f, 10.0f, 0.0f), glm::vec3(3.0f, -2.0f, 0.0f)}) {
+        target->Tf().SetPosition(where);
         harness.StepFrames(1);
-        const engine::Collider* hit = laser->hit.Get();
-        EXPECT_EQ(hit != nullptr ? hit->Owner() : nullptr, step.hit);
-        ASSERT_EQ(line->PositionCount(), 2u);
-        EXPECT_EQ(line->GetPosition(0), glm::vec3(0.0f));
-        EXPECT_NEAR(line->GetPosition(1).x, 0.0f, 1e-4f);
-        EXPECT_NEAR(line->GetPosition(1).y, step.endY, 1e-4f);
+        EXPECT_EQ(line->GetPosition(1), where);
+        EXPECT_EQ(line->GetPosition(0), glm::vec3(-1.0f, 0.0f, 0.0f)) << "the first point is the scene's";
     }
 }
 
