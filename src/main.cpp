@@ -30,6 +30,9 @@ constexpr const char* kUsage =
     "                  run once it is over; --report then adds the battle's outcome\n"
     "  --autoplay      the developer auto-player plays the battle (waves, cards, skill picks and\n"
     "                  the result close by themselves), for this run only\n"
+    "  --show NAME     show the developer test scene NAME (a motion or sensing prototype, such as\n"
+    "                  Bullet_Homming or TestLaser) in place of the configuration panel; only with\n"
+    "                  the developer flag Config on in GlobalData/GlobalData.json\n"
     "  --check-data [folder]\n"
     "                  check the design data of a data folder laid out like assets/ (default: the\n"
     "                  assets the game loads); prints one line per fault, exits 1 when there is one\n"
@@ -92,6 +95,10 @@ int main(int argc, char** argv) {
             auto text = value(arg);
             if (!text || text->empty() || (*text)[0] == '-') return UsageError("--stage needs a stage id");
             options.stage = std::string(*text);
+        } else if (arg == "--show") {
+            auto text = value(arg);
+            if (!text || text->empty() || (*text)[0] == '-') return UsageError("--show needs a scene name");
+            options.devScene = std::string(*text);
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--screenshot") {
@@ -103,6 +110,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options.devScene.empty() && !options.stage.empty())
+        return UsageError("--show and --stage cannot be used together");
     if (checkData) return Tables::Check::DataCheck::RunCommand(*checkData, std::cout);
 
     GameSetup setup(std::move(options));

@@ -4,8 +4,10 @@
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/modes/ModeLinks.h"
 #include "app/pools/PoolFactory.h"
+#include "app/run/RunPlan.h"
 #include "app/scene/GameMan.h"
 #include "app/sound/SoundMan.h"
+#include "battle/devtest/DevTestScenes.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/GlobalData.h"
 #include "engine/tween/Tweens.h"
@@ -16,10 +18,22 @@
 namespace GM {
 
 void Intro::OnStart() {
+    RunPlan& plan = RunPlan::Current();
+    if (plan.ShowsDevScene() && !GlobalData::HasConfig()) {
+        // The developer scenes are for developer builds only: a shipped build never shows one.
+        plan.Fail("the developer scene " + plan.devScene + " needs the developer flag Config");
+        return;
+    }
     GameMan::ChangeScene(GlobalData::HasConfig() ? GameScene::Config : GameScene::Title);
 }
 
 void Config::OnStart() {
+    RunPlan& plan = RunPlan::Current();
+    if (plan.ShowsDevScene()) {
+        if (devtest::DevTestScenes::Build(plan.devScene) == nullptr)
+            plan.Fail("no developer scene is named " + plan.devScene);
+        return;
+    }
     if (UIIDEx::Open(UIID::Pan_Config) == nullptr) L("the configuration panel could not be opened");
 }
 

@@ -7,13 +7,15 @@
 
 namespace GM {
 
-// Scene Intro: asks for the configuration scene when the developer flag is set, else the title.
+// Scene Intro: asks for the configuration scene when the developer flag is set, else the title; a
+// run that asks for a developer test scene without that flag ends at once.
 class Intro : public GameMode {
 public:
     void OnStart() override;
 };
 
-// Scene Config: opens the developer configuration panel.
+// Scene Config: opens the developer configuration panel, or shows the run plan's developer test
+// scene in its place.
 class Config : public GameMode {
 public:
     void OnStart() override;

@@ -16,6 +16,7 @@
 #include "app/modes/GameScenes.h"
 #include "app/run/GamePorts.h"
 #include "app/run/RunPlan.h"
+#include "battle/devtest/DevTestScenes.h"
 #include "battle/world/BattleReport.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -145,14 +146,20 @@ bool GameSetup::Build() {
     RunPlan& plan = RunPlan::Current();
     plan.stageId = options_.stage;
     plan.autoplay = options_.autoplay;
+    plan.devScene = options_.devScene;
+    if (plan.ShowsDevScene() && !devtest::DevTestScenes::Has(plan.devScene)) {
+        error_ = "--show: no developer scene is named " + plan.devScene + " (the scenes: " +
+                 devtest::DevTestScenes::NameList() + ")";
+        return false;
+    }
     if (options_.autoplay && !RunPlan::ApplyAutoplay()) {
         error_ = "--autoplay: the auto-play settings asset cannot be read";
         return false;
     }
-    if (plan.PlaysStage()) {
+    if (plan.PlaysStage() || plan.ShowsDevScene()) {
         engine::Runtime* runtime = runtime_;
         plan.quit = [runtime] { runtime->RequestQuit(); };
-        BattleReport::OnFinished() = plan.quit;
+        if (plan.PlaysStage()) BattleReport::OnFinished() = plan.quit;
     }
     if (options_.standalone) GamePorts::ReportDefaults();
     return true;
@@ -206,7 +213,7 @@ int GameSetup::Run(std::ostream& out, std::ostream& err) {
     }
     const RunPlan& plan = RunPlan::Current();
     if (!plan.error.empty()) {
-        err << "deepvault: --stage: " << plan.error << "\n";
+        err << "deepvault: " << (plan.PlaysStage() ? "--stage: " : "--show: ") << plan.error << "\n";
         status = 1;
     }
     if (options_.screenshot && (view_ == nullptr || !view_->SaveScreenshot(*options_.screenshot))) {
@@ -228,6 +235,7 @@ std::string GameSetup::ReportLine(int64_t frames) const {
     report["cpuMs"] = CpuMilliseconds();
     report["exceptions"] = runtime_->ExceptionCount();
     const RunPlan& plan = RunPlan::Current();
+    if (plan.ShowsDevScene()) report["show"] = plan.devScene;
     if (plan.PlaysStage()) {
         const BattleReport& battle = BattleReport::Current();
         report["stage"] = plan.stageId;

@@ -34,6 +34,7 @@ public:
         std::optional<std::string> screenshot;  // the last frame written to this PNG file
         std::string stage;                      // played as soon as the boot ends; empty: the usual start
         bool autoplay = false;                  // the developer auto-player plays that stage
+        std::string devScene;                   // a developer test scene to show; empty: none
         std::string version;                    // the application version the device reports; empty: unset
         // The executable's own process set-up: signal handlers, the log file in the data folder, HTTP,
         // the link opener, platform.json and the platform services, and the start-up report of the
@@ -72,8 +73,8 @@ public:
 
 private:
     void BuildServices();
-    // The end-of-run line: the scene, the frames, wall and CPU time, exceptions, and the planned
-    // stage's outcome.
+    // The end-of-run line: the scene, the frames, wall and CPU time, exceptions, the developer scene
+    // shown, and the planned stage's outcome.
     std::string ReportLine(int64_t frames) const;
 
     Options options_;
