@@ -105,7 +105,8 @@ void LogMan::Dispatch(LogData& logData) {
     std::vector<LogParameterPtr>& list = logData.GetParametorList();
     if (row->isDefaultParam) {
         RenewDefaultParameters();
-        logData.InsertParametor(0, std::vector<LogParameterPtr>(defaultParameters_.begin(), defaultParameters_.end()));
+        logData.InsertParametor(
+            0, std::vector<LogParameterPtr>(defaultParameters_.begin(), defaultParameters_.end()));
     }
 
     // A parameter without its row has no name to send under: it is left out, the event still goes.
@@ -153,7 +154,8 @@ void LogMan::Dispatch(LogData& logData) {
         }
     }
     // The defaults are the slots' own: the event lets go of them with its list.
-    if (row->isDefaultParam) list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(kDefaultCount));
+    if (row->isDefaultParam)
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(kDefaultCount));
 }
 
 void LogMan::SendWith(LogEvent event, std::initializer_list<LogParameterPtr> params, std::string subName) {
@@ -164,10 +166,9 @@ void LogMan::SendWith(LogEvent event, std::initializer_list<LogParameterPtr> par
 }
 
 void LogMan::SendStageResult(const std::string& stageId, int32_t /*waveNo*/, int32_t winState, int32_t star) {
-    SendWith(LogEvent::Stage_Play_Detail,
-             {LogParameterEx::Create(LogParameterSpecial::StageId, stageId),
-              LogParameterEx::Create(LogParameterSpecial::StageResult, winState),
-              LogParameterEx::Create(LogParameterSpecial::StarCount, star)});
+    SendWith(LogEvent::Stage_Play_Detail, {LogParameterEx::Create(LogParameterSpecial::StageId, stageId),
+                                           LogParameterEx::Create(LogParameterSpecial::StageResult, winState),
+                                           LogParameterEx::Create(LogParameterSpecial::StarCount, star)});
 }
 
 void LogMan::SendUserLvAchieve(int32_t lv) {
@@ -203,15 +204,17 @@ void LogMan::SendPvpResult(const std::string& league, int32_t result, int32_t ro
 }
 
 void LogMan::SendPvpGradeChange(const std::string& beforeLeague, int32_t changeState) {
-    SendWith(LogEvent::Pvp_ChangeRank, {LogParameterEx::Create(LogParameterSpecial::PvpLeague, beforeLeague),
-                                        LogParameterEx::Create(LogParameterSpecial::PvpChangeRank, changeState)});
+    SendWith(LogEvent::Pvp_ChangeRank,
+             {LogParameterEx::Create(LogParameterSpecial::PvpLeague, beforeLeague),
+              LogParameterEx::Create(LogParameterSpecial::PvpChangeRank, changeState)});
 }
 
 void LogMan::SendLogPurchaseIAPFail() {
     SendWith(LogEvent::Purchase_IAP_FAIL, {});
 }
 
-std::string LogMan::_SendLocal(const std::string& eventName, const std::vector<LogParameterPtr>& parameterList) {
+std::string LogMan::_SendLocal(const std::string& eventName,
+                               const std::vector<LogParameterPtr>& parameterList) {
     const std::string rule(19, '=');
     StringBuilder text = Util::GetStringBuilder();
     text.Append(rule, "\n", eventName, "\n", rule, "\n");

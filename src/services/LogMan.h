@@ -48,10 +48,12 @@ public:
 
     // A developer routine: the event as text (a rule, the name, the rule, one "key : value" line
     // per parameter). Nothing in the game calls it.
-    static std::string _SendLocal(const std::string& eventName, const std::vector<LogParameterPtr>& parameterList);
+    static std::string _SendLocal(const std::string& eventName,
+                                  const std::vector<LogParameterPtr>& parameterList);
 
     // The eleven totals as the last event that used them left them (empty before Init).
-    const std::array<LogParameterPtr, static_cast<size_t>(LogParameterDefault::MAX)>& DefaultParameters() const {
+    const std::array<LogParameterPtr, static_cast<size_t>(LogParameterDefault::MAX)>& DefaultParameters()
+        const {
         return defaultParameters_;
     }
 

@@ -53,11 +53,14 @@ TEST_F(ConnectivityCheckerWorld, OverlappingChecksShareOneRequestAndEachCallerHe
         SCOPED_TRACE(c.label);
         UseAddress(c.answer, c.forced);
         answers.clear();
-        checker.Check([this](bool online) { answers.push_back(std::string("a:") + (online ? "true" : "false")); });
-        checker.Check([this](bool online) { answers.push_back(std::string("b:") + (online ? "true" : "false")); });
+        checker.Check(
+            [this](bool online) { answers.push_back(std::string("a:") + (online ? "true" : "false")); });
+        checker.Check(
+            [this](bool online) { answers.push_back(std::string("b:") + (online ? "true" : "false")); });
         EXPECT_TRUE(answers.empty()) << "no answer inside Check";
         harness.StepFrames(120);
-        EXPECT_EQ(answers, (std::vector<std::string>{std::string("a:") + c.expected, std::string("b:") + c.expected}));
+        EXPECT_EQ(answers,
+                  (std::vector<std::string>{std::string("a:") + c.expected, std::string("b:") + c.expected}));
         EXPECT_EQ(http->Requests().size(), c.requests);
         EXPECT_FALSE(checker.IsChecking());
     }

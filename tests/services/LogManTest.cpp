@@ -60,13 +60,14 @@ const char* kLogParameters = R"({"version": "1", "data": {
 }})";
 
 const std::vector<std::string> kDefaultNames = {
-    "d_best_stage_normal", "d_best_stage_hard", "d_total_gold",           "d_total_diamond",
-    "d_total_key",         "d_total_star",      "d_total_play_time",      "d_total_purchase_count",
+    "d_best_stage_normal", "d_best_stage_hard", "d_total_gold",      "d_total_diamond",
+    "d_total_key",         "d_total_star",      "d_total_play_time", "d_total_purchase_count",
     "d_total_pay_cash",    "d_total_ad_watch",  "d_user_lv"};
 
 class LogManWorld : public ServicesWorld {
 protected:
-    LogManWorld() : ServicesWorld({{"Tables/LogEvent", kLogEvents}, {"Tables/LogParameter", kLogParameters}}) {
+    LogManWorld()
+        : ServicesWorld({{"Tables/LogEvent", kLogEvents}, {"Tables/LogParameter", kLogParameters}}) {
         LogMan::InstallDispatcher();
         LogMan::In().Init();
     }
@@ -79,9 +80,15 @@ protected:
         harness.StepFrames(2);
         harness.LogLines().Clear();
     }
-    std::vector<engine::Json> AnalyticsEvents() const { return Calls(services->GetAnalytics().GetTrace(), "LogEvent"); }
-    std::vector<std::string> AnalyticsNames() const { return Names(services->GetAnalytics().GetTrace(), "LogEvent"); }
-    std::vector<std::string> SocialNames() const { return Names(services->Social().GetTrace(), "LogAppEvent"); }
+    std::vector<engine::Json> AnalyticsEvents() const {
+        return Calls(services->GetAnalytics().GetTrace(), "LogEvent");
+    }
+    std::vector<std::string> AnalyticsNames() const {
+        return Names(services->GetAnalytics().GetTrace(), "LogEvent");
+    }
+    std::vector<std::string> SocialNames() const {
+        return Names(services->Social().GetTrace(), "LogAppEvent");
+    }
     std::vector<std::string> AttributionNames() const {
         return Names(services->GetAttribution().GetTrace(), "TrackEvent");
     }
@@ -91,7 +98,9 @@ protected:
             names.push_back(parameter.at("name").get<std::string>());
         return names;
     }
-    size_t Errors(const std::string& text) const { return harness.LogLines().Count(engine::LogLevel::Error, text); }
+    size_t Errors(const std::string& text) const {
+        return harness.LogLines().Count(engine::LogLevel::Error, text);
+    }
 };
 
 struct DispatchCase {
@@ -106,19 +115,47 @@ struct DispatchCase {
 TEST_F(LogManWorld, EachEventGoesOutUnderItsTableNameWithItsParametersInOrder) {
     StartWrappers();
     const std::vector<DispatchCase> cases = {
-        {"defaults first", [] { LogMan::In().SendStageResult("normal_1_2", 3, 1, 2); }, "stage_play_detail",
-         {"stage_id", "stage_result", "star_count"}, true, nullptr},
-        {"own parameters only", [] { LogMan::In().SendPvpResult("Bronze", 1, 0); }, "pvp_play",
-         {"pvp_league", "pvp_result"}, false, "the parameter PvpRole of Pvp_Play"},
-        {"sub-name in the middle", [] { LogDataEx::Send(LogEvent::Tutorial_Complete, "t07"); },
-         "tutorial_t07_complete", {}, false, nullptr},
-        {"missing sub-name", [] { LogDataEx::Send(LogEvent::Tutorial_Complete); }, "tutorial__complete", {},
-         false, "서브네임을 세팅하지 않았습니다. Tutorial_Complete"},
-        {"sub-name for a plain name", [] { LogDataEx::Send(LogEvent::Purchase_IAP_FAIL, "dropped"); },
-         "purchase_iap_fail", {}, false, nullptr},
-        {"unknown key", [] { LogMan::In().SendPvpGradeChange("Silver", 1); }, std::nullopt, {}, false,
+        {"defaults first",
+         [] { LogMan::In().SendStageResult("normal_1_2", 3, 1, 2); },
+         "stage_play_detail",
+         {"stage_id", "stage_result", "star_count"},
+         true,
+         nullptr},
+        {"own parameters only",
+         [] { LogMan::In().SendPvpResult("Bronze", 1, 0); },
+         "pvp_play",
+         {"pvp_league", "pvp_result"},
+         false,
+         "the parameter PvpRole of Pvp_Play"},
+        {"sub-name in the middle",
+         [] { LogDataEx::Send(LogEvent::Tutorial_Complete, "t07"); },
+         "tutorial_t07_complete",
+         {},
+         false,
+         nullptr},
+        {"missing sub-name",
+         [] { LogDataEx::Send(LogEvent::Tutorial_Complete); },
+         "tutorial__complete",
+         {},
+         false,
+         "서브네임을 세팅하지 않았습니다. Tutorial_Complete"},
+        {"sub-name for a plain name",
+         [] { LogDataEx::Send(LogEvent::Purchase_IAP_FAIL, "dropped"); },
+         "purchase_iap_fail",
+         {},
+         false,
+         nullptr},
+        {"unknown key",
+         [] { LogMan::In().SendPvpGradeChange("Silver", 1); },
+         std::nullopt,
+         {},
+         false,
          "Wrong Log Key Pvp_ChangeRank"},
-        {"no key at all", [] { LogDataEx::Send(*LogData::Create("No_Such_Event")); }, std::nullopt, {}, false,
+        {"no key at all",
+         [] { LogDataEx::Send(*LogData::Create("No_Such_Event")); },
+         std::nullopt,
+         {},
+         false,
          "Wrong Log Key No_Such_Event"},
     };
     for (const DispatchCase& c : cases) {
@@ -164,14 +201,14 @@ TEST_F(LogManWorld, ParametersLandTypedAndTheNamedSendersKeepTheirRules) {
     EXPECT_EQ(stage.at("params")[10], engine::Json::parse(R"({"name":"d_user_lv","type":"long","value":1})"));
     EXPECT_EQ(stage.at("params")[11],
               engine::Json::parse(R"({"name":"stage_id","type":"string","value":"normal_1_1"})"));
-    EXPECT_EQ(stage.at("params")[12], engine::Json::parse(R"({"name":"stage_result","type":"long","value":2})"));
+    EXPECT_EQ(stage.at("params")[12],
+              engine::Json::parse(R"({"name":"stage_result","type":"long","value":2})"));
 
     // An event without parameters goes through the name-only send.
     LogMan::In().SendLogPurchaseIAPFail();
     EXPECT_TRUE(AnalyticsEvents().back().at("params").empty());
 
-    for (const auto& [lv, expected] :
-         std::vector<std::pair<int32_t, std::vector<std::string>>>{
+    for (const auto& [lv, expected] : std::vector<std::pair<int32_t, std::vector<std::string>>>{
              {10, {"user_lv_achieve_10", "user_lv_achieve_detail"}}, {11, {"user_lv_achieve_detail"}}}) {
         SCOPED_TRACE(lv);
         const size_t before = AnalyticsNames().size();
@@ -185,10 +222,14 @@ TEST_F(LogManWorld, ParametersLandTypedAndTheNamedSendersKeepTheirRules) {
 TEST_F(LogManWorld, OnlyGoldKeyAndDiamondSpendingSends) {
     StartWrappers();
     const std::vector<std::pair<UserData::AssetKind, const char*>> kinds = {
-        {UserData::AssetKind::NONE, nullptr},           {UserData::AssetKind::gold, "use_gold_detail"},
-        {UserData::AssetKind::diamond, "use_diamond_detail"}, {UserData::AssetKind::key, "use_key_detail"},
-        {UserData::AssetKind::star, nullptr},           {UserData::AssetKind::pvpBoxKey, nullptr},
-        {UserData::AssetKind::trapPassPoint, nullptr},  {UserData::AssetKind::bluePotion, nullptr},
+        {UserData::AssetKind::NONE, nullptr},
+        {UserData::AssetKind::gold, "use_gold_detail"},
+        {UserData::AssetKind::diamond, "use_diamond_detail"},
+        {UserData::AssetKind::key, "use_key_detail"},
+        {UserData::AssetKind::star, nullptr},
+        {UserData::AssetKind::pvpBoxKey, nullptr},
+        {UserData::AssetKind::trapPassPoint, nullptr},
+        {UserData::AssetKind::bluePotion, nullptr},
     };
     for (const auto& [kind, name] : kinds) {
         SCOPED_TRACE(engine::ToString(kind));

@@ -90,7 +90,8 @@ TEST_F(SdkManagersWorld, TestModeIsReadyWithoutAProbeAndTellsTheDeviceTime) {
     EXPECT_TRUE(manager->isConnection);
     EXPECT_TRUE(Calls(services->Database().GetTrace(), "Read").empty());
     const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     manager->REQTime([&](int64_t seconds) { serverTime = seconds; });
     ASSERT_TRUE(serverTime);
     EXPECT_NEAR(static_cast<double>(*serverTime), static_cast<double>(now), 5.0);

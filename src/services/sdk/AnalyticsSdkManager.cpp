@@ -55,13 +55,15 @@ void AnalyticsSdkManager::OnDependencies(bool isAvailable, const std::string& st
     available = eResult::Success;
 }
 
-void AnalyticsSdkManager::SendEvent(const std::string& name, const std::vector<platform::EventParameter>& parameters) {
+void AnalyticsSdkManager::SendEvent(const std::string& name,
+                                    const std::vector<platform::EventParameter>& parameters) {
     if (platform::PlatformServices* services = AnalyticsServices("SendEvent"))
         services->GetAnalytics().LogEvent(name, parameters);
 }
 
 void AnalyticsSdkManager::SendEvent(const std::string& name) {
-    if (platform::PlatformServices* services = AnalyticsServices("SendEvent")) services->GetAnalytics().LogEvent(name);
+    if (platform::PlatformServices* services = AnalyticsServices("SendEvent"))
+        services->GetAnalytics().LogEvent(name);
 }
 
 void AnalyticsSdkManager::REQConnection(std::function<void(bool)> callback) {

@@ -31,7 +31,8 @@ void AttributionSdkManager::OnDeepLink(const platform::DeepLink& link) {
 
 void AttributionSdkManager::SendEvent(const std::string& name) {
     LogEx::I(Log::EventLog, "AttributionSdkManager.SendEvent {0}", name);
-    if (platform::PlatformServices* services = AttributionServices("SendEvent")) services->GetAttribution().TrackEvent(name);
+    if (platform::PlatformServices* services = AttributionServices("SendEvent"))
+        services->GetAttribution().TrackEvent(name);
 }
 
 void AttributionSdkManager::AdRevenueAttribution(const std::string& adUnit,

@@ -9,12 +9,12 @@
 #include "battle/hud/roulette/UISlotSkill.h"
 #include "data/rules/RulesPresenter.h"
 #include "engine/io/HttpFake.h"
-#include "foundation/Port.h"
-#include "platform/PlatformServices.h"
-#include "services/ConnectivityChecker.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
+#include "foundation/Port.h"
 #include "foundation/StringEx.h"
+#include "platform/PlatformServices.h"
+#include "services/ConnectivityChecker.h"
 #include "ui/behaviour/UICloseTimer.h"
 #include "ui/text/UIText.h"
 
@@ -161,8 +161,9 @@ public:
 // The game's own connection check over the platform's, with the check address unreachable: the
 // tap on the ad shows "pop_not_connected", no ad starts and no skill is given.
 TEST_F(SkillBonusTest, AnUnreachableCheckAddressAnswersNotConnected) {
-    engine::HttpFake http(harness.GetRuntime(),
-                          [](const std::string&) { return engine::HttpResult::Failure("could not connect"); });
+    engine::HttpFake http(harness.GetRuntime(), [](const std::string&) {
+        return engine::HttpResult::Failure("could not connect");
+    });
     platform::PlatformSettings settings;
     settings.connectivity.url = "http://unreachable.invalid/ok.txt";
     auto services = std::make_unique<platform::PlatformServices>(settings, &http);
