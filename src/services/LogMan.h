@@ -69,6 +69,10 @@ private:
 
 // The port's default: every event is logged as not sent.
 class LogMan::Default final : public LogMan {
+public:
+    // Keeps nothing: the default holds no state.
+    void Init() override {}
+
 protected:
     void Dispatch(LogData& logData) override;
 };

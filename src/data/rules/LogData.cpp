@@ -107,9 +107,6 @@ namespace LogParameterEx {
 LogParameterPtr Create(LogParameterSpecial key, std::string value) {
     return Make(engine::ToString(key), std::move(value));
 }
-LogParameterPtr Create(LogParameterSpecial key, const char* value) {
-    return Make(engine::ToString(key), std::string(value != nullptr ? value : ""));
-}
 LogParameterPtr Create(LogParameterSpecial key, int32_t value) {
     return Make(engine::ToString(key), static_cast<int64_t>(value));
 }

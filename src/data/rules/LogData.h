@@ -154,7 +154,6 @@ public:
 namespace LogParameterEx {
 
 LogParameterPtr Create(LogParameterSpecial key, std::string value);
-LogParameterPtr Create(LogParameterSpecial key, const char* value);
 LogParameterPtr Create(LogParameterSpecial key, int32_t value);
 LogParameterPtr Create(LogParameterSpecial key, int64_t value);
 LogParameterPtr Create(LogParameterSpecial key, float value);
