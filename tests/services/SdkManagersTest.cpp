@@ -19,12 +19,12 @@ using servicestest::ServicesWorld;
 
 class SdkManagersWorld : public ServicesWorld {
 protected:
-    // Steps until the dependency check has been answered on the main thread.
+    // Starts the check and steps past the frame its answer (if any) is handled on.
     AnalyticsSdkManager& StartAnalytics() {
         AnalyticsSdkManager* manager = AnalyticsSdkManager::In();
         manager->Initialize();
         services->GetAnalytics().WaitForWorker();
-        harness.StepUntil(60, [manager] { return manager->available != eResult::None; });
+        harness.StepFrames(5);
         return *manager;
     }
 };
@@ -40,7 +40,7 @@ TEST_F(SdkManagersWorld, TheCheckRunsOnAWorkerAndItsAnswerIsHandledOnTheMainThre
 
 struct ProbeCase {
     const char* label;
-    bool dependencies;
+    platform::OutcomeKind dependencies;
     std::optional<bool> online;  // the connectivity's forced answer
     eResult available;
     eResult ready;
@@ -50,16 +50,21 @@ struct ProbeCase {
 
 TEST_F(SdkManagersWorld, ReadyFollowsBothTheDependenciesAndTheProbe) {
     const ProbeCase cases[] = {
-        {"available and connected", true, true, eResult::Success, eResult::Success, true, true},
-        {"available, not connected", true, false, eResult::Success, eResult::Failure, false, true},
-        {"unavailable", false, true, eResult::Failure, eResult::None, false, false},
+        {"available and connected", platform::OutcomeKind::Succeed, true, eResult::Success, eResult::Success,
+         true, true},
+        {"available, not connected", platform::OutcomeKind::Succeed, false, eResult::Success,
+         eResult::Failure, false, true},
+        {"unavailable", platform::OutcomeKind::Fail, true, eResult::Failure, eResult::None, false, false},
+        {"never answered", platform::OutcomeKind::Never, true, eResult::None, eResult::None, false, false},
     };
     for (const ProbeCase& c : cases) {
         SCOPED_TRACE(c.label);
         UseServices({}, nullptr);
         services->GetConnectivity().SetForced(c.online);
-        if (!c.dependencies)
+        if (c.dependencies == platform::OutcomeKind::Fail)
             services->GetAnalytics().DependencyScript().Push(platform::Outcome<>::Fail("no play services"));
+        if (c.dependencies == platform::OutcomeKind::Never)
+            services->GetAnalytics().DependencyScript().Push(platform::Outcome<>::Never());
         harness.LogLines().Clear();
         // The traces of earlier cases stay in the same files.
         const size_t readsBefore = Calls(services->Database().GetTrace(), "Read").size();
@@ -69,7 +74,7 @@ TEST_F(SdkManagersWorld, ReadyFollowsBothTheDependenciesAndTheProbe) {
         EXPECT_EQ(manager.ready, c.ready);
         EXPECT_EQ(manager.isConnection, c.isConnection);
         EXPECT_EQ(Calls(services->Database().GetTrace(), "Read").size() - readsBefore, c.probed ? 1u : 0u);
-        if (!c.dependencies) {
+        if (c.dependencies == platform::OutcomeKind::Fail) {
             EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Error, "no play services"), 1u);
         }
     }
