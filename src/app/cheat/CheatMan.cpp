@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/boot/BootLinks.h"
+#include "app/boot/ServiceBootLinks.h"
 #include "app/cheat/CheatLinks.h"
 #include "battle/hud/ManaController.h"
 #include "battle/hud/Pop_SkillBonus.h"
@@ -73,9 +74,8 @@ int32_t MaxBonus(UserData::TicketKind kind) {
 
 namespace {
 
-// The boot's developer-flag steps run by the cheats; the other boot operations stay on their
-// defaults until the platform-service wrappers and the analytics manager arrive.
-class CheatBootLinks : public BootLinks {
+// The boot's developer-flag steps run by the cheats, over the service wrappers' steps.
+class CheatBootLinks : public ServiceBootLinks {
 public:
     bool CheatClearStageUntil(int32_t stageNo) override {
         if (CheatMan* cheats = CheatMan::In()) cheats->ClearStageUntil(stageNo);

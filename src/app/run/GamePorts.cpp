@@ -15,6 +15,7 @@
 #include "data/rules/BattlePerkListener.h"
 #include "data/rules/IAPManager.h"
 #include "data/rules/InternetChecker.h"
+#include "data/rules/LogData.h"
 #include "data/rules/RulesPresenter.h"
 #include "data/tables/GameConfigTimeSettings.h"
 #include "data/tables/TableResources.h"
@@ -23,6 +24,7 @@
 #include "foundation/TimeManSettings.h"
 #include "progression/Logic_TutorialPort.h"
 #include "progression/UISlotRewardPort.h"
+#include "services/ConnectivityChecker.h"
 #include "services/LogMan.h"
 #include "ui/UIRulesPresenter.h"
 
@@ -46,6 +48,7 @@ const std::vector<GamePorts::Entry>& GamePorts::All() {
         EntryOf<Tables::TableResourceLoader>(),
         EntryOf<PvpLinks>(),
         EntryOf<LogMan>(),
+        EntryOf<LogDispatch>(),
         EntryOf<BattleTutorial>(),
         EntryOf<UI::ResultRewardSlots>(),
         EntryOf<BootLinks>(),
@@ -62,6 +65,8 @@ void GamePorts::InstallAll() {
     TableResourceSource::Install();
     Logic_TutorialPort::Install();
     UI::UISlotRewardPort::Install();
+    LogMan::InstallDispatcher();
+    ConnectivityChecker::Install();
 }
 
 std::vector<std::string> GamePorts::OnDefault() {

@@ -17,10 +17,10 @@ public:
     static const std::vector<Entry>& All();
     // Installs this build's implementations for the current run: the game config's clock settings,
     // the battle's perk listener, the screens of the rules, the table resources, the tutorial
-    // director and the result's reward slots. The boot's cheat links and the battle's scene links
-    // are installed with the registries that own them (AppRegistry, GameScenes). The vendor
-    // services, the analytics and the PVP, lobby, trap-pass and research pieces are not built yet:
-    // their ports stay on their defaults.
+    // director, the result's reward slots, the analytics dispatcher and the connection check. The
+    // boot's cheat and service links and the battle's scene links are installed with the
+    // registries that own them (AppRegistry, GameScenes). The ad and store managers and the PVP,
+    // lobby, trap-pass and research pieces are not built yet: their ports stay on their defaults.
     static void InstallAll();
     // The names of the ports still on their default, in list order.
     static std::vector<std::string> OnDefault();

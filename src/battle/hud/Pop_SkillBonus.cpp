@@ -8,7 +8,7 @@
 #include "battle/hud/roulette/UISlotSkill.h"
 #include "data/rules/Contents.h"
 #include "data/rules/Logic_Purchase.h"
-#include "data/rules/PurchaseAnalytics.h"
+#include "data/rules/LogData.h"
 #include "data/rules/eResult.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/Chapter.h"
@@ -133,7 +133,7 @@ void Pop_SkillBonus::OnBtnMsgBox() {
 
 void Pop_SkillBonus::AppearAd() {
     if (engine::Button* button = adBtn.Get()) button->Owner()->SetActive(true);
-    PurchaseAnalytics::Send("AD_Impression", engine::ToString(Contents::SkillBonus));
+    LogDataEx::Send(LogEvent::AD_Impression, engine::ToString(Contents::SkillBonus));
 }
 
 void Pop_SkillBonus::OnBtnShowAd() {
@@ -148,7 +148,7 @@ void Pop_SkillBonus::OnBtnShowAd() {
 void Pop_SkillBonus::OnAdResult(eResult result) {
     if (result != eResult::Success) return;  // the offer stays as it was
     if (engine::Button* button = adBtn.Get()) button->Owner()->SetActive(false);
-    PurchaseAnalytics::Send("AD_Watch_RV", engine::ToString(Contents::SkillBonus));
+    LogDataEx::Send(LogEvent::AD_Watch_RV, engine::ToString(Contents::SkillBonus));
     OnCompleteShowAD();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/rules/ConditionKind.h"
+#include "data/rules/LogData.h"
 #include "data/save/AssetKind.h"
 #include "data/save/Reward.h"
 #include "data/save/TicketKind.h"
@@ -21,6 +22,8 @@
 #include "data/tables/DailyQuestReward.h"
 #include "data/tables/InApp.h"
 #include "data/tables/ItemBox.h"
+#include "data/tables/LogEvent.h"
+#include "data/tables/LogParameter.h"
 #include "data/tables/LuckyBox.h"
 #include "data/tables/Present.h"
 #include "data/tables/PvpBox.h"
@@ -334,7 +337,38 @@ void CheckPvp(CheckContext& c) {
 
 }  // namespace
 
+namespace {
+
+// The analytics names: an event the game sends with a sub-name needs "{0}" in its name, or the
+// sub-name is dropped; with the whole set, every event and parameter member needs its row, or the
+// event is not sent (the parameter left out).
+void CheckAnalytics(CheckContext& c) {
+    for (const auto& [event, name] : engine::EnumNames<::LogEvent>()) {
+        const LogEvent::Data* row = LogEvent::Db().data.Find(std::string(name));
+        if (row == nullptr) {
+            if (c.options.complete) c.Add("LogEvent", name, "", "the game sends this event; no row");
+            continue;
+        }
+        if (LogDataEx::TakesSubName(event) && row->logName.find("{0}") == std::string::npos)
+            c.Add("LogEvent", name, "logName",
+                  Quote(row->logName) + " has no \"{0}\" for the sub-name the game sends");
+    }
+    if (!c.options.complete) return;
+    auto needRow = [&c](std::string_view name) {
+        if (!LogParameter::Db().data.Contains(std::string(name)))
+            c.Add("LogParameter", name, "", "the game sends this parameter; no row");
+    };
+    for (const auto& [member, name] : engine::EnumNames<::LogParameterSpecial>())
+        needRow(name);
+    for (const auto& [member, name] : engine::EnumNames<::LogParameterDefault>()) {
+        if (member != ::LogParameterDefault::MAX) needRow(name);
+    }
+}
+
+}  // namespace
+
 void MetaReferenceCheck::Run(CheckContext& context) {
+    CheckAnalytics(context);
     CheckAssetsAndTickets(context);
     CheckShop(context);
     CheckItemBoxes(context);

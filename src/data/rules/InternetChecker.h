@@ -1,6 +1,6 @@
 // InternetChecker: the connection check as the game's rules reach it, on Port<InternetChecker>. The
-// platform services install the real check at start-up; until then the default logs every check
-// as unavailable and answers "not reachable".
+// set-up installs the check over the platform's connectivity; until then the default logs every
+// check as unavailable and answers "not reachable".
 #pragma once
 
 #include <memory>
@@ -21,8 +21,8 @@ public:
     // The check reached from now on in this run; null puts the default back.
     static void Install(std::shared_ptr<InternetChecker> service);
 
-    // Asks whether the network is reachable and calls onResult with the answer later on the main
-    // thread. A check asked while one is running may be dropped without an answer.
+    // Asks whether the network is reachable and calls onResult once with the answer, later on the
+    // main thread. A check asked while one is running shares its answer.
     virtual void Check(ResultCall onResult) = 0;
 
 protected:

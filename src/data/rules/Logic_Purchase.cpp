@@ -10,7 +10,7 @@
 #include "data/rules/CondiMan.h"
 #include "data/rules/IAPManager.h"
 #include "data/rules/InternetChecker.h"
-#include "data/rules/PurchaseAnalytics.h"
+#include "data/rules/LogData.h"
 #include "data/rules/RulesPresenter.h"
 #include "data/save/UserDataMan.h"
 #include "foundation/LogEx.h"
@@ -119,7 +119,7 @@ void Logic_Purchase::OnCashPurchase(const std::string& targetId, const std::stri
                                     CeilPrice(price));
             }
             Report(resultCallback, eResult::Success);
-            PurchaseAnalytics::Send("Purchase_IAP", targetId);
+            LogDataEx::Send(LogEvent::Purchase_IAP, targetId);
             UserDataMan::data().SaveAll();
         }));
 }

@@ -4,7 +4,7 @@
 
 #include "data/rules/Logic_Purchase.h"
 #include "data/rules/Logic_Reward.h"
-#include "data/rules/PurchaseAnalytics.h"
+#include "data/rules/LogData.h"
 #include "data/rules/UnlockMan.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/Constant.h"
@@ -54,7 +54,7 @@ void Logic_Shop::Purchase(const std::string& productId, const std::string& conte
                                       adContents = std::move(adContents)](eResult result) {
             if (result == eResult::Success) {
                 Deliver(id, given);
-                if (adContents) PurchaseAnalytics::Send("AD_Watch_RV", *adContents);
+                if (adContents) LogDataEx::Send(LogEvent::AD_Watch_RV, *adContents);
             }
             Report(resultCallback, result);
         });

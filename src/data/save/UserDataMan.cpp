@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/rules/CondiMan.h"
+#include "data/rules/LogData.h"
 #include "data/rules/UnlockMan.h"
 #include "data/save/Reward.h"
 #include "data/tables/Card.h"
@@ -18,6 +19,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 
 namespace {
 
@@ -160,11 +162,7 @@ void UserDataMan::SubAsset(const std::string& kind, int32_t amount, const std::s
 
 void UserDataMan::SendConsumeAsset(UserData::AssetKind kind, int32_t amount, const std::string& contents,
                                    const std::string& targetId) {
-    // LogMan::SendConsumeAsset(kind, amount, contents, targetId) takes this over with the analytics service.
-    LogEx::L(
-        Log::UD,
-        "spend of {0} {1} on {2} ({3}) not reported: the analytics service is not part of this build yet",
-        amount, engine::ToString(kind), contents, targetId);
+    Port<LogDispatch>::In().SendConsumeAsset(kind, amount, contents, targetId);
 }
 
 bool UserDataMan::IsUnlockStage(std::string_view stageId) {

@@ -54,6 +54,8 @@ public:
     RealtimeDatabase& operator=(const RealtimeDatabase&) = delete;
 
     void SetDatabaseUrl(std::string url);
+    // The address the settings gave (or the last one set).
+    const DatabaseSettings& Settings() const { return settings_; }
     DatabasePath Root() { return DatabasePath(this, ""); }
     void Read(const std::string& path, engine::Delegate<void(const DatabaseRead&)> done);
 

@@ -63,11 +63,11 @@ TEST(GamePortsTest, TheSetUpInstallsThisBuildsPiecesAndLeavesTheMissingOnesOnThe
     engine::testing::Harness harness;
     GamePorts::InstallAll();
     const std::vector<std::string> onDefault = GamePorts::OnDefault();
-    for (const char* installed : {"TimeManSettings", "BattlePerkListener", "RulesPresenter",
-                                  "TableResourceLoader", "BattleTutorial", "ResultRewardSlots"})
+    for (const char* installed :
+         {"TimeManSettings", "BattlePerkListener", "RulesPresenter", "TableResourceLoader", "BattleTutorial",
+          "ResultRewardSlots", "LogMan", "LogDispatch", "InternetChecker"})
         EXPECT_FALSE(Names(onDefault, installed)) << installed;
-    for (const char* missing :
-         {"IAPManager", "AdsManager", "InternetChecker", "LogMan", "PvpLinks", "CheatLinks"})
+    for (const char* missing : {"IAPManager", "AdsManager", "PvpLinks", "CheatLinks"})
         EXPECT_TRUE(Names(onDefault, missing)) << missing;
     EXPECT_TRUE(Port<BattleTutorial>::IsInstalled());
 }

@@ -7,9 +7,14 @@
 #include "RouletteTestWorld.h"
 #include "battle/hud/Pop_SkillBonus.h"
 #include "battle/hud/roulette/UISlotSkill.h"
+#include "data/rules/RulesPresenter.h"
+#include "engine/io/HttpFake.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
+#include "foundation/Port.h"
 #include "foundation/StringEx.h"
+#include "platform/PlatformServices.h"
+#include "services/ConnectivityChecker.h"
 #include "ui/behaviour/UICloseTimer.h"
 #include "ui/text/UIText.h"
 
@@ -137,6 +142,50 @@ TEST_F(SkillBonusTest, TheCloseButtonTakesNoTapBeforeItHasAppeared) {
     harness.StepSeconds(2.1);
     popup->btnClose->Press();
     EXPECT_TRUE(!popup || popup->isClosed);
+}
+
+// The notices the purchase rules show; the rest of the presenter is not used here.
+class NoticeRecorder : public RulesPresenter {
+public:
+    void ShowLoading(float) override { ++loading; }
+    void HideLoading() override { --loading; }
+    void ShowNotice(const std::vector<std::string>& messages) override {
+        notices.insert(notices.end(), messages.begin(), messages.end());
+    }
+    UIObject* OpenReward(const UI::Pop_OpenRewardParam&, Action) override { return nullptr; }
+    UIObject* OpenCardBox(const UI::Pop_CardBoxOpenParam&, Action) override { return nullptr; }
+    int loading = 0;
+    std::vector<std::string> notices;
+};
+
+// The game's own connection check over the platform's, with the check address unreachable: the
+// tap on the ad shows "pop_not_connected", no ad starts and no skill is given.
+TEST_F(SkillBonusTest, AnUnreachableCheckAddressAnswersNotConnected) {
+    engine::HttpFake http(harness.GetRuntime(), [](const std::string&) {
+        return engine::HttpResult::Failure("could not connect");
+    });
+    platform::PlatformSettings settings;
+    settings.connectivity.url = "http://unreachable.invalid/ok.txt";
+    auto services = std::make_unique<platform::PlatformServices>(settings, &http);
+    platform::PlatformServices::SetCurrent(services.get());
+    ConnectivityChecker::Install();
+    auto presenter = std::make_shared<NoticeRecorder>();
+    ScopedPort<RulesPresenter> notices(presenter);
+
+    Pop_SkillBonus* popup = OpenOffer();
+    ToOffer(popup);
+    popup->adBtn->Press();
+    EXPECT_EQ(presenter->loading, 1) << "the wait overlay covers the check";
+    harness.StepFrames(5);
+    EXPECT_EQ(http.Requests().size(), 1u);
+    EXPECT_EQ(presenter->notices, std::vector<std::string>{"pop_not_connected"});
+    EXPECT_EQ(presenter->loading, 0);
+    EXPECT_TRUE(ads->pending.empty());
+    EXPECT_EQ(data().GetLv("bonus"), 0);
+
+    InternetChecker::Install(checker);
+    platform::PlatformServices::SetCurrent(nullptr);
+    services.reset();
 }
 
 // Two taps before any answer: the purchase rules refuse the second, and one ad pays once.
