@@ -91,7 +91,8 @@ struct RefMember<engine::Ref<C> O::*> {
 
 // The table entry of the engine::Ref member Member.
 template <auto Member>
-constexpr NamedField<typename foundation_detail::RefMember<decltype(Member)>::Owner> FieldOf(std::string_view name) {
+constexpr NamedField<typename foundation_detail::RefMember<decltype(Member)>::Owner> FieldOf(
+    std::string_view name) {
     using Traits = foundation_detail::RefMember<decltype(Member)>;
     return {name, [](typename Traits::Owner& owner, engine::Component* component) {
                 auto* typed = dynamic_cast<typename Traits::Target*>(component);

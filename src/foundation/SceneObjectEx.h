@@ -142,11 +142,12 @@ public:
     // no such field or a field of another type is an error line, and nothing changes.
     template <class TOwner, class TComp>
     static void BindObjFieldToComponent(TOwner& owner, TComp* component) {
-        static_assert(requires { TOwner::NamedFieldList(); }, "the owner lists no fields (NamedFieldList)");
+        static_assert(
+            requires { TOwner::NamedFieldList(); }, "the owner lists no fields (NamedFieldList)");
         const std::string& ownerType = engine::ShortTypeName<TOwner>();
         if (component == nullptr) {
-            LogEx::E(Log::to, "BindObjFieldToComponent: no {0} to bind on {1}", engine::ShortTypeName<TComp>(),
-                     ownerType);
+            LogEx::E(Log::to, "BindObjFieldToComponent: no {0} to bind on {1}",
+                     engine::ShortTypeName<TComp>(), ownerType);
             return;
         }
         const std::string& name = component->Owner()->Name();

@@ -7,10 +7,10 @@
 
 #include "app/scene/GameMan.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Screen.h"
 #include "foundation/LogEx.h"
 #include "foundation/Port.h"
 #include "foundation/RunState.h"
@@ -126,8 +126,9 @@ glm::vec3 UICanvas::WorldToScreenPos(const engine::Camera& camWorld, glm::vec3 w
     const glm::vec3 viewport = camWorld.WorldToViewportPoint(worldPos);
     const engine::Camera* camera = worldCamera();
     const glm::vec2 size = engine::Screen::Current().Size();
-    const glm::vec3 screen = camera != nullptr ? camera->ViewportToScreenPoint(viewport)
-                                               : glm::vec3(viewport.x * size.x, viewport.y * size.y, viewport.z);
+    const glm::vec3 screen = camera != nullptr
+                                 ? camera->ViewportToScreenPoint(viewport)
+                                 : glm::vec3(viewport.x * size.x, viewport.y * size.y, viewport.z);
     return screen / ScaleFactor();
 }
 

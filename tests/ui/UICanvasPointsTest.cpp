@@ -54,8 +54,8 @@ TEST_F(UICanvasPointsTest, AWorldPointGoesToTheCanvasScreenAndBackAtEveryCameraA
         float orthographicSize;
         int width, height;
     };
-    for (const Case& c : {Case{5.0f, 540, 960}, Case{5.0f, 1080, 1920}, Case{12.5f, 540, 960},
-                          Case{12.5f, 1080, 1920}}) {
+    for (const Case& c :
+         {Case{5.0f, 540, 960}, Case{5.0f, 1080, 1920}, Case{12.5f, 540, 960}, Case{12.5f, 1080, 1920}}) {
         SCOPED_TRACE(testing::Message() << c.orthographicSize << " at " << c.width << "x" << c.height);
         SetScreen(c.width, c.height);
         camWorld->SetOrthographicSize(c.orthographicSize);
@@ -65,8 +65,8 @@ TEST_F(UICanvasPointsTest, AWorldPointGoesToTheCanvasScreenAndBackAtEveryCameraA
         const glm::vec3 centre = game->WorldToScreenPos(*camWorld, {1.0f, 2.0f, 0.0f});
         EXPECT_NEAR(centre.x, c.width * 0.5f / scale, 1e-3f);
         EXPECT_NEAR(centre.y, c.height * 0.5f / scale, 1e-3f);
-        for (const glm::vec3 world : {glm::vec3(1.0f, 2.0f, 0.0f), glm::vec3(3.5f, -2.0f, 0.0f),
-                                      glm::vec3(-1.75f, 8.0f, 0.0f)}) {
+        for (const glm::vec3 world :
+             {glm::vec3(1.0f, 2.0f, 0.0f), glm::vec3(3.5f, -2.0f, 0.0f), glm::vec3(-1.75f, 8.0f, 0.0f)}) {
             SCOPED_TRACE(testing::Message() << world.x << "," << world.y);
             const glm::vec3 onCanvas = game->WorldToScreenPos(*camWorld, world);
             const glm::vec3 pixels = onCanvas * scale;
@@ -85,7 +85,8 @@ TEST_F(UICanvasPointsTest, CornersOnScreenAreTheRectanglesScreenCornersInCanvasU
     const engine::RectTransform& rect = *game->rt;
     glm::vec3 corners[4];
     game->CalcPosOnScreen(rect, corners);
-    const std::optional<std::array<glm::vec2, 4>> expected = engine::RectTransformUtility::ScreenCorners(rect);
+    const std::optional<std::array<glm::vec2, 4>> expected =
+        engine::RectTransformUtility::ScreenCorners(rect);
     ASSERT_TRUE(expected.has_value());
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

@@ -138,7 +138,8 @@ void Title::ManagersInit(SeqProc& seq) {
     BootLinks& links = BootLinks::In();
     LogIfMissing(*this, links.AnalyticsSdkManagerInitialize(), "AnalyticsSdkManager.Initialize", kNoServices);
     LogIfMissing(*this, links.SocialSdkManagerInitialize(), "SocialSdkManager.Initialize", kNoServices);
-    LogIfMissing(*this, links.AttributionSdkManagerInitialize(), "AttributionSdkManager.Initialize", kNoServices);
+    LogIfMissing(*this, links.AttributionSdkManagerInitialize(), "AttributionSdkManager.Initialize",
+                 kNoServices);
     LogIfMissing(*this, links.AdsManagerInitialize(), "AdsManager.Initialize", kNoServices);
     LogIfMissing(*this, links.IapManagerInitialize(), "IAPManager.Initialize", kNoServices);
     seq.GoNext();
@@ -167,8 +168,10 @@ void Title::ConfigSetting(SeqProc& seq) {
                      kNoCheats);
         if (UnlockMan* unlocks = UnlockMan::In()) unlocks->CheckAlreayUnlocks();
     }
-    if (GlobalData::SkipTutorial()) LogIfMissing(*this, links.CheatSkipTutorial(), "CheatMan.SkipTutorial", kNoCheats);
-    if (GlobalData::UnlockContents()) LogIfMissing(*this, links.CheatUnlockAll(), "CheatMan.UnlockAll", kNoCheats);
+    if (GlobalData::SkipTutorial())
+        LogIfMissing(*this, links.CheatSkipTutorial(), "CheatMan.SkipTutorial", kNoCheats);
+    if (GlobalData::UnlockContents())
+        LogIfMissing(*this, links.CheatUnlockAll(), "CheatMan.UnlockAll", kNoCheats);
     if (GlobalData::ProvidePresents())
         LogIfMissing(*this, links.CheatProvideAllPresent(), "CheatMan.ProvideAllPresent", kNoCheats);
     seq.GoNext();
@@ -194,7 +197,8 @@ engine::Routine Title::GameServiceLogInCo(SeqProc* seq) {
         title->logInAnswered_ = true;
         if (isLogin) {
             title->L("cloud copy: synchronising");
-            LogIfMissing(*title, BootLinks::In().CloudSync(), "the cloud-save synchronisation", "the game services are not built yet");
+            LogIfMissing(*title, BootLinks::In().CloudSync(), "the cloud-save synchronisation",
+                         "the game services are not built yet");
         }
     });
     if (!asked) {

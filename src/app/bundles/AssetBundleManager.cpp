@@ -126,7 +126,8 @@ std::string AssetBundleManager::SimulatedResourcePath(const std::string& assetBu
                                                       const std::string& assetName) {
     const size_t slash = assetName.find_last_of('/');
     const size_t dot = assetName.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot > 0;
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot > 0;
     return "AssetBundles/" + assetBundleName + "/" + (hasExtension ? assetName.substr(0, dot) : assetName);
 }
 
@@ -239,8 +240,8 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
         }
         hash = *listed;
     }
-    LogI("Loading Asset Bundle " + (isLoadingAssetBundleManifest ? std::string("Manifest: ") : std::string(": ")) +
-         assetBundleName);
+    LogI("Loading Asset Bundle " +
+         (isLoadingAssetBundleManifest ? std::string("Manifest: ") : std::string(": ")) + assetBundleName);
     state.downloads.Add(assetBundleName,
                         BundleDownload::Start(state.baseDownloadingUrl + assetBundleName, hash));
     return false;

@@ -84,7 +84,8 @@ public:
     static bool SimulateAssetBundleInEditor();
     static void SetSimulateAssetBundleInEditor(bool simulate);
     // The built-in resource that stands for a bundle's asset in the simulation mode.
-    static std::string SimulatedResourcePath(const std::string& assetBundleName, const std::string& assetName);
+    static std::string SimulatedResourcePath(const std::string& assetBundleName,
+                                             const std::string& assetName);
     // The manager's log lines: information (by the log mode) and errors.
     static void LogI(const std::string& text);
     static void LogE(const std::string& text);

@@ -48,5 +48,6 @@ void Lobby::Play() {
     }
     UIObject* lobbyScreen = UIIDEx::Open(UIID::Pan_Lobby);
     if (lobbyScreen == nullptr) L("the lobby screen could not be opened");
-    if (!ModeLinks::In().LobbyManInit(lobbyScreen)) L("the lobby manager is not built yet: the lobby screen opens without LobbyMan.Init");
+    if (!ModeLinks::In().LobbyManInit(lobbyScreen))
+        L("the lobby manager is not built yet: the lobby screen opens without LobbyMan.Init");
 }

@@ -22,8 +22,8 @@ engine::Sequence TweenTest::ShakeOneWayLoop() {
     engine::Object* target = trfTarget.Get();
     if (target == nullptr) return {};
     engine::Sequence sequence = engine::Sequence::Create();
-    sequence.Append(engine::TransformTweens::ShakeRotation(target->Tf(), kShakeSeconds, {0.0f, 0.0f, 20.0f}, 20,
-                                                           90.0f, false));
+    sequence.Append(engine::TransformTweens::ShakeRotation(target->Tf(), kShakeSeconds, {0.0f, 0.0f, 20.0f},
+                                                           20, 90.0f, false));
     sequence.SetLoops(kShakeLoops, engine::LoopType::Yoyo);
     return sequence;
 }

@@ -139,7 +139,8 @@ TEST_F(AssetBundleManagerTest, TheSimulationModeLoadsAssetsFromTheBuiltInResourc
         if (path == "AssetBundles/ui/Title") return Asset::OfText("Title", "Deepvault");
         return nullptr;
     });
-    engine::Templates::Get().Register("AssetBundles/ui/Panel", [](engine::Object& root) { root.SetTag("panel"); });
+    engine::Templates::Get().Register("AssetBundles/ui/Panel",
+                                      [](engine::Object& root) { root.SetTag("panel"); });
     AssetBundleManager::SetSimulateAssetBundleInEditor(true);
     EXPECT_EQ(AssetBundleManager::Initialize("manifest"), nullptr) << "no manifest to wait for";
     ASSERT_NE(AssetBundleManager::In(), nullptr);
@@ -173,7 +174,8 @@ TEST_F(AssetBundleManagerTest, TheSimulationModeLoadsAssetsFromTheBuiltInResourc
 
 TEST_F(AssetBundleManagerTest, TheLogModeKeepsInformationLinesOrOnlyErrors) {
     Initialize();
-    EXPECT_GT(Lines(engine::LogLevel::Info, "[AssetBundleManager] Loading Asset Bundle Manifest: manifest"), 0u);
+    EXPECT_GT(Lines(engine::LogLevel::Info, "[AssetBundleManager] Loading Asset Bundle Manifest: manifest"),
+              0u);
     AssetBundleManager::SetLogMode(AssetBundleManager::LogMode::JustErrors);
     AssetBundleManager::LoadAssetBundle("common");
     EXPECT_EQ(Lines(engine::LogLevel::Info, "Loading Asset Bundle : common"), 0u);

@@ -125,7 +125,8 @@ template <class T>
 T* BattleUserSkillMan::CreateUnit(const char* templateName, engine::Object* holder) {
     engine::Object* instance = GameFactory::Create(templateName, holder);  // logs a missing template
     if (instance == nullptr) {
-        LogEx::W(Log::Stage, "UserSkillMan: no {0} template is registered in this scene: its perk has no unit",
+        LogEx::W(Log::Stage,
+                 "UserSkillMan: no {0} template is registered in this scene: its perk has no unit",
                  templateName);
         return nullptr;
     }
