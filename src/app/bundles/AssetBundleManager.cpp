@@ -114,13 +114,11 @@ void AssetBundleManager::SetSimulateAssetBundleInEditor(bool simulate) {
     State().simulate = simulate;
 }
 
-void AssetBundleManager::LogI(const std::string& text) {
-    if (State().logMode == LogMode::All) LogEx::I(Log::Asset, LogEx::Text("[AssetBundleManager] " + text));
-}
+// The manager's own information and error texts are kept in the code but never shown, whatever the
+// log mode; the faults a caller must know of go to the game's log directly.
+void AssetBundleManager::LogI(const std::string& /*text*/) {}
 
-void AssetBundleManager::LogE(const std::string& text) {
-    LogEx::E(Log::Asset, LogEx::Text("[AssetBundleManager] " + text));
-}
+void AssetBundleManager::LogE(const std::string& /*text*/) {}
 
 std::string AssetBundleManager::SimulatedResourcePath(const std::string& assetBundleName,
                                                       const std::string& assetName) {
@@ -138,13 +136,14 @@ AssetPtr AssetBundleManager::LoadSimulated(const std::string& assetBundleName, c
     if (!AssetBundleManifest::IsValidBundleName(assetBundleName) || assetName.empty() ||
         assetName.find("..") != std::string::npos || assetName.front() == '/' ||
         assetName.find('\\') != std::string::npos) {
-        LogE("the simulated bundle asset " + assetBundleName.substr(0, 128) + ":" + assetName.substr(0, 128) +
-             " has no usable name");
+        LogEx::E(Log::Asset, LogEx::Text("the simulated bundle asset " + assetBundleName.substr(0, 128) + ":" +
+                                         assetName.substr(0, 128) + " has no usable name"));
         return nullptr;
     }
     const AssetPtr asset = ResourceLoader::LoadResource(SimulatedResourcePath(assetBundleName, assetName));
     if (!asset || !asset->Is(type)) {
-        LogE("There is no asset with name \"" + assetName + "\" in " + assetBundleName);
+        LogEx::E(Log::Asset,
+                 LogEx::Text("There is no asset with name \"" + assetName + "\" in " + assetBundleName));
         return nullptr;
     }
     return asset;

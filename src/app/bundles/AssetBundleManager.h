@@ -86,7 +86,7 @@ public:
     // The built-in resource that stands for a bundle's asset in the simulation mode.
     static std::string SimulatedResourcePath(const std::string& assetBundleName,
                                              const std::string& assetName);
-    // The manager's log lines: information (by the log mode) and errors.
+    // The manager's log helpers: they write nothing, in either log mode.
     static void LogI(const std::string& text);
     static void LogE(const std::string& text);
 
