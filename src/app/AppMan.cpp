@@ -145,7 +145,8 @@ void AppMan::OnQuit() {
 void AppMan::BookPvpLoss() {
     // A match left by quitting counts as lost, priced as the invader's loss whichever side was played.
     if (!Port<PvpLinks>::IsInstalled()) {
-        LogEx::W(*this, "a PVP match was left by quitting; the PVP mode is not installed, so no loss is booked");
+        LogEx::W(*this,
+                 "a PVP match was left by quitting; the PVP mode is not built yet, so no loss is booked");
         return;
     }
     PvpLinks& links = Port<PvpLinks>::In();

@@ -12,8 +12,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "foundation/LogEx.h"
+#include "foundation/NamedMembers.h"
 
 // What SceneObjectEx::Set writes into a component of type T. Only images (their sprite) and text
 // widgets (their text) take a value; every other type is left alone. A value of the wrong kind is
@@ -133,5 +136,28 @@ public:
     static engine::Object* Set(engine::Object* object, std::string_view path, const V& value) {
         if (T* component = Get<T>(object, path)) SceneObjectSetter<T>::Apply(*component, value);
         return object;
+    }
+    // Stores the component in the owner's field named like the component's object, case ignored,
+    // as the owner lists its fields in NamedFieldList() (see NamedMembers.h). A missing component,
+    // no such field or a field of another type is an error line, and nothing changes.
+    template <class TOwner, class TComp>
+    static void BindObjFieldToComponent(TOwner& owner, TComp* component) {
+        static_assert(
+            requires { TOwner::NamedFieldList(); }, "the owner lists no fields (NamedFieldList)");
+        const std::string& ownerType = engine::ShortTypeName<TOwner>();
+        if (component == nullptr) {
+            LogEx::E(Log::to, "BindObjFieldToComponent: no {0} to bind on {1}",
+                     engine::ShortTypeName<TComp>(), ownerType);
+            return;
+        }
+        const std::string& name = component->Owner()->Name();
+        for (const NamedField<TOwner>& field : TOwner::NamedFieldList()) {
+            if (!EqualsIgnoringCase(field.name, name)) continue;
+            if (!field.store(owner, component))
+                LogEx::E(Log::to, "BindObjFieldToComponent: the field {0} of {1} takes no {2}", field.name,
+                         ownerType, engine::ShortTypeName<TComp>());
+            return;
+        }
+        LogEx::E(Log::to, "BindObjFieldToComponent: {0} has no field named {1}", ownerType, name);
     }
 };

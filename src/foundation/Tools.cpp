@@ -1,8 +1,10 @@
-// Number, text, hierarchy and placement helpers of Tools, and the enum-text parsing behind ToEnum.
+// Number, text, hierarchy and placement helpers of Tools, methods by name, and the enum-text
+// parsing behind ToEnum.
 #include "foundation/Tools.h"
 
 #include <charconv>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/RunState.h"
 
 namespace FoundationDetail {
 
@@ -147,6 +150,61 @@ void Tools::WorldToScreen(const engine::Camera& mainCamera, const engine::Camera
     const glm::vec3 local = trf.LocalPosition();
     // nearbyint under the default rounding mode sends halves to the even unit.
     trf.SetLocalPosition({std::nearbyint(local.x), std::nearbyint(local.y), 0.0f});
+}
+
+// --- methods by name ---
+
+std::vector<engine::Object*> Tools::ActiveObjects() {
+    std::vector<engine::Object*> objects;
+    std::unordered_set<const engine::Object*> seen;
+    for (engine::Component* component : engine::Object::FindAllOfType<engine::Component>(false)) {
+        engine::Object* object = component->Owner();
+        if (seen.insert(object).second) objects.push_back(object);
+    }
+    return objects;
+}
+
+std::vector<engine::Object*> Tools::ActiveRoots() {
+    std::vector<engine::Object*> roots;
+    std::unordered_set<const engine::Object*> seen;
+    for (engine::Object* object : ActiveObjects()) {
+        engine::Object* root = object->Root();
+        if (root->ActiveInHierarchy() && seen.insert(root).second) roots.push_back(root);
+    }
+    return roots;
+}
+
+void Tools::Broadcast(engine::Object& object, std::string_view methodName) {
+    // Gathered first: a call may add or destroy components.
+    std::vector<engine::Ref<engine::Component>> receivers;
+    for (engine::Component* component : object.GetComponentsInChildren<engine::Component>(false)) {
+        if (dynamic_cast<INamedMethods*>(component) != nullptr) receivers.emplace_back(component);
+    }
+    for (const engine::Ref<engine::Component>& receiver : receivers) {
+        if (engine::Component* component = receiver.Get())
+            dynamic_cast<INamedMethods*>(component)->CallNamed(methodName);
+    }
+}
+
+void Tools::BroadcastAll(std::string_view methodName) {
+    for (engine::Object* root : ActiveRoots())
+        Broadcast(*root, methodName);
+}
+
+namespace {
+
+struct DelegateDumpSwitch {
+    bool on = false;
+};
+
+}  // namespace
+
+void Tools::SetDelegateDumps(bool on) {
+    RunState<DelegateDumpSwitch>().on = on;
+}
+
+bool Tools::DelegateDumps() {
+    return RunState<DelegateDumpSwitch>().on;
 }
 
 void Tools::MoveToLayer(engine::Object& object, int32_t layer) {

@@ -26,6 +26,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/text/EnumNames.h"
 #include "foundation/LogEx.h"
+#include "foundation/NamedMembers.h"
 #include "foundation/TextForm.h"
 
 namespace engine {
@@ -277,7 +278,74 @@ public:
     // placement and the parent's layer.
     static engine::Object* AddChild(engine::Object* parent, const engine::Object& prefab);
 
+    // --- methods by name (what a component lists through NamedMethods, see NamedMembers.h) ---
+
+    // On every active root object and its active descendants, calls the method of that name on
+    // each component that lists it; a component without it is passed over quietly.
+    static void BroadcastAll(std::string_view methodName);
+    // The same from every active loaded object of type T (scene objects only) that holds a
+    // component: a component below such an object is reached once from each of them.
+    template <class T>
+    static void BroadcastAll(std::string_view methodName) {
+        static_assert(std::is_same_v<T, engine::Object>, "only scene objects take a broadcast");
+        for (engine::Object* object : ActiveObjects())
+            Broadcast(*object, methodName);
+    }
+    // For each component T of the object, the method of that name when T's class lists it; a
+    // component that does not is logged and nothing is called on it.
+    template <class T>
+    static void Execute(engine::Object& object, std::string_view methodName) {
+        for (T* component : object.GetComponents<T>()) {
+            auto* named = dynamic_cast<INamedMethods*>(component);
+            if (named == nullptr || !named->CallNamed(methodName))
+                LogEx::logW(&object, "Execute: {0} on {1} has no method {2}", engine::ShortTypeName<T>(),
+                            object.Name(), methodName);
+        }
+    }
+    // Execute on the object, then on each child in index order, depth first.
+    template <class T>
+    static void ExecuteAll(engine::Object& object, std::string_view methodName) {
+        Execute<T>(object, methodName);
+        const std::vector<engine::Object*> children = object.Children();  // calls may reparent
+        for (engine::Object* child : children)
+            if (child != nullptr) ExecuteAll<T>(*child, methodName);
+    }
+
+    // --- delegate diagnostics (only while SetDelegateDumps is on; off at the start of a run) ---
+
+    // Per entry "{owner}.{delegate's method} : {target}.{method}\n"; an entry without a target
+    // is also logged as a warning with the owner as context. Nothing for a null delegate.
+    template <class... A>
+    static void DumpDelegates(const engine::Object* owner, const NamedDelegate<A...>* del, std::string& sb) {
+        if (!DelegateDumps() || del == nullptr) return;
+        const std::string ownerName = owner != nullptr ? owner->Name() : "null";
+        for (const auto& entry : del->Entries()) {
+            const std::string target = entry.target.empty() ? "null" : entry.target;
+            sb += ownerName + "." + std::string(del->Method()) + " : " + target + "." + entry.method + "\n";
+            if (entry.target.empty())
+                LogEx::logW(owner, "Delegate target is null! - {0}.{1} : {2}.{3}", ownerName, del->Method(),
+                            target, entry.method);
+        }
+    }
+    // The same into a new text (room for 1000 characters), logged as one line with the owner as context.
+    template <class... A>
+    static void DumpDelegates(const engine::Object* owner, const NamedDelegate<A...>* del) {
+        if (!DelegateDumps()) return;
+        std::string sb;
+        sb.reserve(1000);
+        DumpDelegates(owner, del, sb);
+        LogEx::logL(owner, LogEx::Text(sb));
+    }
+    static void SetDelegateDumps(bool on);
+    static bool DelegateDumps();
+
 private:
+    // The active objects of the loaded scenes that hold a component, and their roots (in the
+    // order their first component was made).
+    static std::vector<engine::Object*> ActiveObjects();
+    static std::vector<engine::Object*> ActiveRoots();
+    static void Broadcast(engine::Object& object, std::string_view methodName);
+
     template <class Tuple, class Add, size_t... I>
     static void AddPairs(Tuple&& args, std::index_sequence<I...>, Add&& add) {
         (add(std::get<2 * I>(args), std::get<2 * I + 1>(args)), ...);

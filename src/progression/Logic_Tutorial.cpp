@@ -8,7 +8,7 @@
 void Logic_Tutorial::Init(StageWorld* stageWorld) {
     stageWorld_ = stageWorld;
     LogEx::L(Log::Progress,
-             "Logic_Tutorial: the tutorial director is not there yet; the stage runs without lessons");
+             "Logic_Tutorial: the tutorial director is not built yet: the stage runs without lessons");
 }
 
 void Logic_Tutorial::Fin() {
@@ -25,7 +25,7 @@ std::optional<std::string> Logic_Tutorial::GetWaveEndTutorial(std::string_view /
 }
 
 engine::Routine Logic_Tutorial::StartTutorialCo(std::string tutoId, std::function<void()> onComplete) {
-    LogEx::W(Log::Progress, "Logic_Tutorial: the tutorial director is not there yet; lesson {0} is skipped",
+    LogEx::W(Log::Progress, "Logic_Tutorial: the tutorial director is not built yet: lesson {0} is skipped",
              tutoId);
     if (onComplete) onComplete();
     co_return;
@@ -35,6 +35,6 @@ void Logic_Tutorial::Clear() {}
 
 void Logic_Tutorial::SkipTutorial(std::string_view stageId) {
     LogEx::W(Log::Progress,
-             "Logic_Tutorial: the tutorial director is not there yet; the lessons of {0} are not skipped",
+             "Logic_Tutorial: the tutorial director is not built yet: the lessons of {0} are not skipped",
              std::string(stageId));
 }

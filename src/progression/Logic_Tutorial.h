@@ -1,4 +1,4 @@
-// Logic_Tutorial: the tutorial director of a chapter stage. The director itself is not there yet:
+// Logic_Tutorial: the tutorial director of a chapter stage. The director itself is not built yet:
 // it says so once per stage and answers "no lesson" to every question.
 #pragma once
 

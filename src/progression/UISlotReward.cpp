@@ -12,7 +12,8 @@ UISlotReward* UISlotReward::Gen(const std::string& id, Reward::Kind kind, int64_
     auto* slot = dynamic_cast<UISlotReward*>(taken);
     if (slot == nullptr) {
         if (taken != nullptr) taken->Recycle();
-        LogEx::W(Log::UI, "UISlotReward: the reward slot is not there yet: {0} x{1} is not listed", id, count);
+        LogEx::W(Log::UI, "UISlotReward: no reward slot came from the pool: {0} x{1} is not listed", id,
+                 count);
         return nullptr;
     }
     slot->Init(id, kind, count, uKind);

@@ -39,8 +39,8 @@ public:
     int64_t count = 0;
     UIKind uiKind = UIKind::openReward;
 
-    // A slot from the pool under holder, set to the reward; none when the pool has none (the slot
-    // is not there yet in this build: logged).
+    // A slot from the pool under holder, set to the reward; none (logged) when the scene's pools
+    // have no reward slot.
     static UISlotReward* Gen(const std::string& id, Reward::Kind kind, int64_t count, UIKind uKind,
                              engine::Object* holder);
     void Init(const std::string& rewardId, Reward::Kind rewardKind, int64_t rewardCount, UIKind uKind);

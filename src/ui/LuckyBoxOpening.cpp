@@ -12,7 +12,10 @@ namespace UI {
 
 UIObject* OpenLuckyBox(const std::string& boxKind) {
     if (!engine::Templates::Get().Has(UITemplates::TemplateName(UIID::Pop_LuckyBox))) {
-        LogEx::W(Log::UI, "Pop_LuckyBox: the lucky box screen is not there yet: no {0} box", boxKind);
+        LogEx::W(Log::UI,
+                 "Pop_LuckyBox: the lucky box screen is not registered in this run (the progression screens "
+                 "are not loaded): no {0} box",
+                 boxKind);
         return nullptr;
     }
     UIObject* opened =

@@ -7,14 +7,18 @@
 
 #include "app/scene/GameMan.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/LogEx.h"
+#include "foundation/Port.h"
 #include "foundation/RunState.h"
 #include "foundation/StringEx.h"
+#include "foundation/Tools.h"
 #include "ui/UIDef.h"
 #include "ui/UIObject.h"
+#include "ui/UIWorldCameraPort.h"
 
 namespace {
 
@@ -97,6 +101,51 @@ engine::Camera* UICanvas::worldCamera() const {
     const engine::Canvas* target = canvas.Get();
     if (target == nullptr && Owner() != nullptr) target = Owner()->GetComponent<engine::Canvas>();
     return target != nullptr ? target->WorldCamera() : nullptr;
+}
+
+// --- screen and world points ---
+
+glm::vec3 UICanvas::ScreenToUIWorldPos(const engine::RectTransform& rect, glm::vec2 screenPos) {
+    const engine::Camera* camera = Port<UIWorldCameraPort>::In().cam();
+    const glm::vec3 screen(screenPos, 0.0f);
+    const glm::vec3 world = camera != nullptr ? camera->ScreenToWorldPoint(screen) : screen;
+    rect.WorldCorners();  // places the rectangle and its ancestors before their transforms are read
+    glm::vec3 local = rect.Tf().InverseTransformPoint(world);
+    local.z = 0.0f;  // onto the rectangle's plane
+    return rect.Tf().TransformPoint(local);
+}
+
+float UICanvas::ScaleFactor() const {
+    const engine::Canvas* target = canvas.Get();
+    if (target == nullptr && Owner() != nullptr) target = Owner()->GetComponent<engine::Canvas>();
+    const float factor = target != nullptr ? target->ScaleFactor() : 1.0f;
+    return factor > 0.0f ? factor : 1.0f;
+}
+
+glm::vec3 UICanvas::WorldToScreenPos(const engine::Camera& camWorld, glm::vec3 worldPos) const {
+    const glm::vec3 viewport = camWorld.WorldToViewportPoint(worldPos);
+    const engine::Camera* camera = worldCamera();
+    const glm::vec2 size = engine::Screen::Current().Size();
+    const glm::vec3 screen = camera != nullptr
+                                 ? camera->ViewportToScreenPoint(viewport)
+                                 : glm::vec3(viewport.x * size.x, viewport.y * size.y, viewport.z);
+    return screen / ScaleFactor();
+}
+
+glm::vec3 UICanvas::ScreenToViewport(const engine::Camera& /*camWorld*/, glm::vec3 screenPos) const {
+    if (const engine::Camera* camera = worldCamera()) return camera->ScreenToViewportPoint(screenPos);
+    const glm::vec2 size = engine::Screen::Current().Size();
+    return {screenPos.x / size.x, screenPos.y / size.y, screenPos.z};
+}
+
+glm::vec3 UICanvas::ScreenToWorldPos(const engine::Camera& camWorld, glm::vec3 screenPos, float z) const {
+    glm::vec3 viewport = ScreenToViewport(camWorld, screenPos);
+    viewport.z = z;
+    return camWorld.ViewportToWorldPoint(viewport);
+}
+
+void UICanvas::CalcPosOnScreen(const engine::RectTransform& rect, glm::vec3 (&corners)[4]) const {
+    Tools::CalcCornerOnScreen(worldCamera(), rect, corners, ScaleFactor());
 }
 
 // --- creation and destruction ---

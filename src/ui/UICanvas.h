@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "app/GameScene.h"
 #include "app/SortingLayerCanvas.h"
 #include "engine/core/Event.h"
@@ -67,6 +70,9 @@ public:
     static UICanvas* FindCanvas(const engine::Object* object);
     // A screen's own canvas, else the canvas above the component's object.
     static UICanvas* FindCanvas(const engine::Component* component);
+    // The screen point (pixels, y up) on the rectangle's plane, in world space, through the
+    // world-space UI camera (an overlay canvas's screen point when there is none).
+    static glm::vec3 ScreenToUIWorldPos(const engine::RectTransform& rect, glm::vec2 screenPos);
 
     // --- opening ---
     UIObject* Open(UIID uiId, const UIParamPtr& param = nullptr);
@@ -131,6 +137,23 @@ public:
         engine::Object* found = FindUI(name);
         return found != nullptr ? found->GetComponent<T>() : nullptr;
     }
+
+    // --- screen and world points through this canvas ---
+    // Screen points are pixels with y up; the canvas's own points are those divided by its scale
+    // factor. An overlay canvas has no camera: its viewport is the whole screen.
+
+    // The world point through camWorld to its viewport, onto the screen of the canvas camera, in
+    // canvas units (all three coordinates divided by the scale factor).
+    glm::vec3 WorldToScreenPos(const engine::Camera& camWorld, glm::vec3 worldPos) const;
+    // The screen point as a viewport point of the canvas camera (camWorld is not used).
+    glm::vec3 ScreenToViewport(const engine::Camera& camWorld, glm::vec3 screenPos) const;
+    // That viewport point at depth z through camWorld to a world point.
+    glm::vec3 ScreenToWorldPos(const engine::Camera& camWorld, glm::vec3 screenPos, float z) const;
+    // The rectangle's four corners (bottom-left, top-left, top-right, bottom-right) on the screen
+    // of the canvas camera, in canvas units.
+    void CalcPosOnScreen(const engine::RectTransform& rect, glm::vec3 (&corners)[4]) const;
+    // Screen pixels per canvas unit; 1 without a canvas component.
+    float ScaleFactor() const;
 
     // --- hooks ---
     void OnCreate() override;

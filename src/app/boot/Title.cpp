@@ -30,9 +30,12 @@ namespace GM {
 
 namespace {
 
-// Logs an operation that answered it is not there yet.
-void LogIfMissing(const Title& title, bool done, const char* name) {
-    if (!done) title.L("{0} is not installed yet", name);
+constexpr const char* kNoServices = "the platform services are not built yet";
+constexpr const char* kNoCheats = "the cheats are not installed in this run";
+
+// Logs a boot operation whose piece answered that it is not there, and why it is not.
+void LogIfMissing(const Title& title, bool done, const char* name, const char* why) {
+    if (!done) title.L("{0} did not run ({1}): the boot goes on without it", name, why);
 }
 
 }  // namespace
@@ -133,11 +136,12 @@ void Title::UserDataInit(SeqProc& seq) {
 
 void Title::ManagersInit(SeqProc& seq) {
     BootLinks& links = BootLinks::In();
-    LogIfMissing(*this, links.AnalyticsSdkManagerInitialize(), "AnalyticsSdkManager.Initialize");
-    LogIfMissing(*this, links.SocialSdkManagerInitialize(), "SocialSdkManager.Initialize");
-    LogIfMissing(*this, links.AttributionSdkManagerInitialize(), "AttributionSdkManager.Initialize");
-    LogIfMissing(*this, links.AdsManagerInitialize(), "AdsManager.Initialize");
-    LogIfMissing(*this, links.IapManagerInitialize(), "IAPManager.Initialize");
+    LogIfMissing(*this, links.AnalyticsSdkManagerInitialize(), "AnalyticsSdkManager.Initialize", kNoServices);
+    LogIfMissing(*this, links.SocialSdkManagerInitialize(), "SocialSdkManager.Initialize", kNoServices);
+    LogIfMissing(*this, links.AttributionSdkManagerInitialize(), "AttributionSdkManager.Initialize",
+                 kNoServices);
+    LogIfMissing(*this, links.AdsManagerInitialize(), "AdsManager.Initialize", kNoServices);
+    LogIfMissing(*this, links.IapManagerInitialize(), "IAPManager.Initialize", kNoServices);
     seq.GoNext();
 }
 
@@ -147,7 +151,7 @@ void Title::GameInit(SeqProc& seq) {
     if (CondiMan* condi = CondiMan::In()) condi->Init();
     if (AppMan* app = AppMan::In()) app->Init();
     if (NotiMan* noti = NotiMan::In()) noti->Init();
-    LogIfMissing(*this, BootLinks::In().LogManInit(), "LogMan.Init");
+    LogIfMissing(*this, BootLinks::In().LogManInit(), "LogMan.Init", kNoServices);
     if (UserMan* user = UserMan::In()) user->Init();
     if (SoundMan* sound = SoundMan::In()) {
         sound->MuteBgm(sound->muteBgm());
@@ -160,14 +164,16 @@ void Title::GameInit(SeqProc& seq) {
 void Title::ConfigSetting(SeqProc& seq) {
     BootLinks& links = BootLinks::In();
     if (GlobalData::JumpStage()) {
-        LogIfMissing(*this, links.CheatClearStageUntil(GlobalData::JumpStageNo()),
-                     "CheatMan.ClearStageUntil");
+        LogIfMissing(*this, links.CheatClearStageUntil(GlobalData::JumpStageNo()), "CheatMan.ClearStageUntil",
+                     kNoCheats);
         if (UnlockMan* unlocks = UnlockMan::In()) unlocks->CheckAlreayUnlocks();
     }
-    if (GlobalData::SkipTutorial()) LogIfMissing(*this, links.CheatSkipTutorial(), "CheatMan.SkipTutorial");
-    if (GlobalData::UnlockContents()) LogIfMissing(*this, links.CheatUnlockAll(), "CheatMan.UnlockAll");
+    if (GlobalData::SkipTutorial())
+        LogIfMissing(*this, links.CheatSkipTutorial(), "CheatMan.SkipTutorial", kNoCheats);
+    if (GlobalData::UnlockContents())
+        LogIfMissing(*this, links.CheatUnlockAll(), "CheatMan.UnlockAll", kNoCheats);
     if (GlobalData::ProvidePresents())
-        LogIfMissing(*this, links.CheatProvideAllPresent(), "CheatMan.ProvideAllPresent");
+        LogIfMissing(*this, links.CheatProvideAllPresent(), "CheatMan.ProvideAllPresent", kNoCheats);
     seq.GoNext();
 }
 
@@ -191,11 +197,12 @@ engine::Routine Title::GameServiceLogInCo(SeqProc* seq) {
         title->logInAnswered_ = true;
         if (isLogin) {
             title->L("cloud copy: synchronising");
-            LogIfMissing(*title, BootLinks::In().CloudSync(), "the cloud-save synchronisation");
+            LogIfMissing(*title, BootLinks::In().CloudSync(), "the cloud-save synchronisation",
+                         "the game services are not built yet");
         }
     });
     if (!asked) {
-        L("GameServiceManager.LogIn is not installed yet: going on logged out");
+        L("the game-service log-in is not built yet: going on logged out");
         seq->GoNext();
         co_return;
     }

@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "app/bundles/AssetBundleLoadAssetOperationFull.h"
+#include "app/bundles/AssetBundleLoadAssetOperationSimulation.h"
 #include "app/bundles/AssetBundleLoadLevelOperation.h"
 #include "app/bundles/AssetBundleLoadManifestOperation.h"
 #include "app/bundles/BundleCache.h"
 #include "app/bundles/BundleDownload.h"
 #include "app/bundles/Utility.h"
+#include "app/loader/ResourceLoader.h"
 #include "engine/base/Dictionary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -32,6 +34,8 @@ struct ManagerState {
     engine::Dictionary<std::string, std::string> errors;
     std::vector<std::shared_ptr<AssetBundleOperation>> operations;
     engine::Dictionary<std::string, std::vector<std::string>> dependencies;
+    AssetBundleManager::LogMode logMode = AssetBundleManager::LogMode::All;
+    bool simulate = false;
 };
 
 ManagerState& State() {
@@ -92,6 +96,59 @@ void AssetBundleManager::SetManifest(std::shared_ptr<const AssetBundleManifest> 
     State().manifest = std::move(manifest);
 }
 
+// --- modes and log lines ---
+
+AssetBundleManager::LogMode AssetBundleManager::logMode() {
+    return State().logMode;
+}
+
+void AssetBundleManager::SetLogMode(LogMode mode) {
+    State().logMode = mode;
+}
+
+bool AssetBundleManager::SimulateAssetBundleInEditor() {
+    return State().simulate;
+}
+
+void AssetBundleManager::SetSimulateAssetBundleInEditor(bool simulate) {
+    State().simulate = simulate;
+}
+
+// The manager's own information and error texts are kept in the code but never shown, whatever the
+// log mode; the faults a caller must know of go to the game's log directly.
+void AssetBundleManager::LogI(const std::string& /*text*/) {}
+
+void AssetBundleManager::LogE(const std::string& /*text*/) {}
+
+std::string AssetBundleManager::SimulatedResourcePath(const std::string& assetBundleName,
+                                                      const std::string& assetName) {
+    const size_t slash = assetName.find_last_of('/');
+    const size_t dot = assetName.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot > 0;
+    return "AssetBundles/" + assetBundleName + "/" + (hasExtension ? assetName.substr(0, dot) : assetName);
+}
+
+AssetPtr AssetBundleManager::LoadSimulated(const std::string& assetBundleName, const std::string& assetName,
+                                           AssetType type) {
+    // The names come from the caller, not from a download, but they still make a resource path:
+    // only plain bundle and asset names are looked up.
+    if (!AssetBundleManifest::IsValidBundleName(assetBundleName) || assetName.empty() ||
+        assetName.find("..") != std::string::npos || assetName.front() == '/' ||
+        assetName.find('\\') != std::string::npos) {
+        LogEx::E(Log::Asset, LogEx::Text("the simulated bundle asset " + assetBundleName.substr(0, 128) + ":" +
+                                         assetName.substr(0, 128) + " has no usable name"));
+        return nullptr;
+    }
+    const AssetPtr asset = ResourceLoader::LoadResource(SimulatedResourcePath(assetBundleName, assetName));
+    if (!asset || !asset->Is(type)) {
+        LogEx::E(Log::Asset,
+                 LogEx::Text("There is no asset with name \"" + assetName + "\" in " + assetBundleName));
+        return nullptr;
+    }
+    return asset;
+}
+
 // --- source addresses ---
 
 std::string AssetBundleManager::GetStreamingAssetsPath() {
@@ -139,6 +196,10 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::Initialize() 
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::Initialize(
     const std::string& manifestAssetBundleName) {
     MakeObject();
+    if (SimulateAssetBundleInEditor()) {
+        LogI("simulation mode: no manifest is loaded");
+        return nullptr;
+    }
     LoadAssetBundle(manifestAssetBundleName, true);
     auto operation = std::make_shared<AssetBundleLoadManifestOperation>(manifestAssetBundleName);
     State().operations.push_back(operation);
@@ -146,6 +207,7 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::Initialize(
 }
 
 void AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName, bool isLoadingManifest) {
+    if (SimulateAssetBundleInEditor()) return;
     if (!isLoadingManifest && !isInitialized()) return;
     const bool handled = LoadAssetBundleInternal(assetBundleName, isLoadingManifest);
     if (!handled && !isLoadingManifest) LoadDependencies(assetBundleName);
@@ -177,6 +239,8 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
         }
         hash = *listed;
     }
+    LogI("Loading Asset Bundle " +
+         (isLoadingAssetBundleManifest ? std::string("Manifest: ") : std::string(": ")) + assetBundleName);
     state.downloads.Add(assetBundleName,
                         BundleDownload::Start(state.baseDownloadingUrl + assetBundleName, hash));
     return false;
@@ -209,6 +273,7 @@ std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadAssetBundleFor
 
 AssetPtr AssetBundleManager::LoadAsset(const std::string& assetBundleName, const std::string& assetName,
                                        AssetType type) {
+    if (SimulateAssetBundleInEditor()) return LoadSimulated(assetBundleName, assetName, type);
     std::string error;
     const LoadedAssetBundle* bundle = GetLoadedAssetBundle(RemapVariantName(assetBundleName), error);
     return bundle ? bundle->m_AssetBundle->LoadAsset(assetName, type) : nullptr;
@@ -216,6 +281,9 @@ AssetPtr AssetBundleManager::LoadAsset(const std::string& assetBundleName, const
 
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(
     const std::string& assetBundleName, const std::string& assetName, AssetType type) {
+    if (SimulateAssetBundleInEditor())
+        return std::make_shared<AssetBundleLoadAssetOperationSimulation>(
+            LoadSimulated(assetBundleName, assetName, type));
     const std::string name = RemapVariantName(assetBundleName);
     LoadAssetBundle(name);
     auto operation = std::make_shared<AssetBundleLoadAssetOperationFull>(name, assetName, type);
@@ -293,7 +361,10 @@ void AssetBundleManager::UnloadAssetBundleInternal(const std::string& assetBundl
     ManagerState& state = State();
     LoadedAssetBundle* bundle = state.loaded.Find(assetBundleName);
     // Assets taken from it live on: they share the parsed bundle's data or name built-in templates.
-    if (--bundle->m_ReferencedCount <= 0) state.loaded.Remove(assetBundleName);
+    if (--bundle->m_ReferencedCount <= 0) {
+        state.loaded.Remove(assetBundleName);
+        LogI(assetBundleName + " has been unloaded successfully");
+    }
 }
 
 std::vector<std::string> AssetBundleManager::ShowListInAB(const std::string& assetBundleName) {

@@ -7,6 +7,11 @@
 // frame. Every bundle but the manifest is checked against the manifest's SHA-256 hash before it is
 // read; one that fails is discarded, its cached copy deleted, and the failure recorded and logged.
 // A recorded failure stays for the rest of the run: that bundle is never started again.
+//
+// The simulation mode, for working on content before bundles are built, downloads nothing: an
+// asset of bundle B named "N.ext" is the built-in resource "AssetBundles/B/N" (a registered
+// template first, else a text). The log mode decides whether the manager's information lines are
+// written (at information level, so only while the game's log is on); errors always are.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +39,8 @@ struct LoadedAssetBundle {
 
 class AssetBundleManager : public engine::Component {
 public:
+    enum class LogMode { All = 0, JustErrors = 1 };
+
     static constexpr const char* kObjectName = "AssetBundleManager";
     // The rank of a variant that is not among the active ones.
     static constexpr int32_t kUnmatchedVariantRank = 2147483646;
@@ -71,6 +78,18 @@ public:
     static std::shared_ptr<const AssetBundleManifest> Manifest();
     static void SetManifest(std::shared_ptr<const AssetBundleManifest> manifest);
 
+    static LogMode logMode();
+    static void SetLogMode(LogMode mode);
+    // Off at the start of a run.
+    static bool SimulateAssetBundleInEditor();
+    static void SetSimulateAssetBundleInEditor(bool simulate);
+    // The built-in resource that stands for a bundle's asset in the simulation mode.
+    static std::string SimulatedResourcePath(const std::string& assetBundleName,
+                                             const std::string& assetName);
+    // The manager's log helpers: they write nothing, in either log mode.
+    static void LogI(const std::string& text);
+    static void LogE(const std::string& text);
+
     // "file://" + the asset root: the app's built-in data folder.
     static std::string GetStreamingAssetsPath();
     static void SetSourceAssetBundleDirectory(const std::string& relativePath);
@@ -79,17 +98,19 @@ public:
     // The address in the text resource "AssetBundleServerURL", for a developer's own server.
     static void SetDevelopmentAssetBundleServer();
 
-    // Loads the manifest bundle named after the platform; null (logged) when it has no name.
+    // Loads the manifest bundle named after the platform; null (logged) when it has no name. In
+    // the simulation mode only the manager object is made, and there is no operation to wait for.
     static std::shared_ptr<AssetBundleLoadAssetOperation> Initialize();
     static std::shared_ptr<AssetBundleLoadAssetOperation> Initialize(
         const std::string& manifestAssetBundleName);
 
     // Starts a bundle and, when its download is new, its dependencies. Ordinary bundles wait for
-    // the manifest: nothing happens before it is set.
+    // the manifest: nothing happens before it is set. Nothing in the simulation mode.
     static void LoadAssetBundle(const std::string& assetBundleName, bool isLoadingManifest = false);
     static std::shared_ptr<AssetBundleLoadOperation> LoadAssetBundleForCache(
         const std::string& assetBundleName, bool loadDependencies);
-    // From a loaded bundle at once; null when it is not loaded.
+    // From a loaded bundle at once; null when it is not loaded. The simulation mode takes the
+    // built-in resource, and so does LoadAssetAsync (an operation done at once).
     static AssetPtr LoadAsset(const std::string& assetBundleName, const std::string& assetName,
                               AssetType type);
     static std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(const std::string& assetBundleName,
@@ -124,6 +145,9 @@ public:
 
 private:
     static AssetBundleManager* MakeObject();
+    // The simulation mode's asset; null, with an error line, when the resources hold none.
+    static AssetPtr LoadSimulated(const std::string& assetBundleName, const std::string& assetName,
+                                  AssetType type);
     static bool LoadAssetBundleInternal(const std::string& assetBundleName,
                                         bool isLoadingAssetBundleManifest);
     static void LoadDependencies(const std::string& assetBundleName);

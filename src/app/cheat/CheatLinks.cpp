@@ -5,12 +5,14 @@
 #include "foundation/Port.h"
 
 bool CheatLinks::PvpAddScore(int32_t /*value*/) {
-    LogEx::W(Log::Cheat, "Logic_Pvp.AddScore is not installed yet: the PVP score stays");
+    LogEx::W(Log::Cheat,
+             "the PVP mode is not built yet: Logic_Pvp.AddScore does nothing, the PVP score stays");
     return false;
 }
 
 void CheatLinks::PvpMatchingDirectly(bool /*invader*/) {
-    LogEx::W(Log::Cheat, "Logic_Pvp.MatchingDirectly is not installed yet: no PVP match starts");
+    LogEx::W(Log::Cheat,
+             "the PVP mode is not built yet: Logic_Pvp.MatchingDirectly does nothing, no PVP match starts");
 }
 
 CheatLinks& CheatLinks::In() {

@@ -471,7 +471,9 @@ void CheatMan::TrapPassRcvAllReward(int32_t /*upper*/) {
     if (!HasSave("TrapPassRcvAllReward")) return;
     CheatLinks& links = CheatLinks::In();
     if (!links.HasTrapPass()) {
-        LogEx::W(Log::Cheat, "UI.TrapPass.IsReceivable is not installed yet: no trap-pass step is taken");
+        LogEx::W(Log::Cheat,
+                 "the trap-pass screen is not built yet: UI.TrapPass.IsReceivable is missing, no trap-pass "
+                 "step is taken");
         return;
     }
     auto box = std::make_shared<RewardBox>();
@@ -499,7 +501,9 @@ void CheatMan::AllReearchLvUp(int32_t upper) {
     if (!HasSave("AllReearchLvUp")) return;
     CheatLinks& links = CheatLinks::In();
     if (!links.HasResearch()) {
-        LogEx::W(Log::Cheat, "UI.Research.IsLocked is not installed yet: no research level changes");
+        LogEx::W(Log::Cheat,
+                 "the research screen is not built yet: UI.Research.IsLocked is missing, no research level "
+                 "changes");
         return;
     }
     UserData::Researchs* researchs = Data().researchs();

@@ -48,12 +48,14 @@ engine::Routine BattleMode::PlayCo() {
     PoolFactory::CreatePool(GameScene::Game);
     co_await engine::wait::Seconds(kStageStartDelay);
 
-    if (!ModeLinks::In().HoverDeActivate()) L("Hover.DeActivate is not installed yet");
+    if (!ModeLinks::In().HoverDeActivate())
+        L("the battle's scene links are not installed in this run: Hover.DeActivate is skipped");
     if (const Tables::StageData* stage = SelectedStage()) {
         if (!ModeLinks::In().StageManInit(Mode(), *stage))
-            L("StageMan.Init is not installed yet: stage {0} is not started", stage->id);
+            L("the battle's scene links are not installed in this run: stage {0} is not started", stage->id);
     }
-    if (!ModeLinks::In().BindStageInput()) L("InputMan and Logic_Stage are not installed yet");
+    if (!ModeLinks::In().BindStageInput())
+        L("the battle's scene links are not installed in this run: InputMan and Logic_Stage are not bound");
     Port<FaderCamera>::Install(std::make_shared<StageFaderCamera>());
 
     if (SoundMan* sound = SoundMan::In()) {

@@ -73,7 +73,7 @@ void BuildPvp(bool invader) {
     engine::Object::Create("StageMan")->AddComponent<StageMan>();
     engine::Object* mode = ModeObject();
     if (!ModeLinks::In().AddPvpMode(*mode, invader)) {
-        LogEx::L(Log::App, "[GameMode] the PVP game modes are not installed yet: the {0} scene stays empty",
+        LogEx::L(Log::App, "[GameMode] the PVP mode is not built yet: the {0} scene stays empty",
                  invader ? "PvpInvasion" : "PvpDefense");
     }
 }

@@ -62,5 +62,6 @@ void Lobby::Play() {
     }
     UIObject* lobbyScreen = UIIDEx::Open(UIID::Pan_Lobby);
     if (lobbyScreen == nullptr) L("the lobby screen could not be opened");
-    if (!ModeLinks::In().LobbyManInit(lobbyScreen)) L("LobbyMan.Init is not installed yet");
+    if (!ModeLinks::In().LobbyManInit(lobbyScreen))
+        L("the lobby manager is not built yet: the lobby screen opens without LobbyMan.Init");
 }

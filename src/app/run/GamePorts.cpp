@@ -8,6 +8,7 @@
 #include "app/boot/BootLinks.h"
 #include "app/cheat/CheatLinks.h"
 #include "app/modes/ModeLinks.h"
+#include "battle/hud/UIWorldCamera.h"
 #include "battle/hud/result/ResultRewardSlots.h"
 #include "battle/world/BattleTutorial.h"
 #include "battle/world/StagePerkListener.h"
@@ -27,6 +28,7 @@
 #include "services/ConnectivityChecker.h"
 #include "services/LogMan.h"
 #include "ui/UIRulesPresenter.h"
+#include "ui/UIWorldCameraPort.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ const std::vector<GamePorts::Entry>& GamePorts::All() {
         EntryOf<BootLinks>(),
         EntryOf<ModeLinks>(),
         EntryOf<CheatLinks>(),
+        EntryOf<UIWorldCameraPort>(),
     };
     return ports;
 }
@@ -61,6 +64,7 @@ const std::vector<GamePorts::Entry>& GamePorts::All() {
 void GamePorts::InstallAll() {
     GameConfigTimeSettings::Install();
     Port<BattlePerkListener>::Install(std::make_shared<StagePerkListener>());
+    Port<UIWorldCameraPort>::Install(std::make_shared<UIWorldCameraSource>());
     UIRulesPresenter::Install();
     TableResourceSource::Install();
     Logic_TutorialPort::Install();

@@ -65,7 +65,9 @@ UIObject* Pop_StageResult::Data::Open() {
     std::shared_ptr<Data> self = weak_from_this().lock();
     if (!self) self = std::make_shared<Data>(*this);
     UIObject* opened = UIObject::OpenWith<UIObject>(UIID::Pop_StageResult, self);
-    if (opened == nullptr) LogEx::W(Log::Stage, "Pop_StageResult: the result screen is not there yet");
+    if (opened == nullptr)
+        LogEx::W(Log::Stage,
+                 "Pop_StageResult: the result screen did not open (no game canvas or no screen template)");
     return opened;
 }
 

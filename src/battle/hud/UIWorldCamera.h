@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "ui/UIWorldCameraPort.h"
 
 class UIWorldCamera : public engine::Component {
 public:
@@ -18,4 +19,10 @@ public:
 
 private:
     static inline engine::Ref<engine::Camera> cam_;
+};
+
+// The answer the UI framework gets for its world-space UI camera.
+class UIWorldCameraSource : public UIWorldCameraPort {
+public:
+    engine::Camera* cam() override { return UIWorldCamera::cam(); }
 };

@@ -67,7 +67,8 @@ void BattleEntity::Activate() {
     if (UI::HPBarController* bar = hpBar.Get()) {
         bar->Activate();
     } else {
-        LogEx::W(Log::Battle, "{0}: no HP bar yet", owner != nullptr ? owner->id : std::string());
+        LogEx::W(Log::Battle, "{0}: the monster has no HP bar set: its hit points are not shown",
+                 owner != nullptr ? owner->id : std::string());
     }
     if (UI::HUDLogController* text = log.Get()) text->Activate(owner);
     locate = owner != nullptr ? owner->GetLocate() : LocateType::land;

@@ -5,7 +5,7 @@
 
 void BattleTutorial::Init(StageWorld* /*stageWorld*/) {
     LogEx::L(Log::Progress,
-             "Logic_Tutorial: the tutorial director is not there yet; the stage runs without lessons");
+             "Logic_Tutorial: no tutorial is installed in this run: the stage runs without lessons");
 }
 
 void BattleTutorial::Fin() {}
@@ -20,7 +20,7 @@ std::optional<std::string> BattleTutorial::GetWaveEndTutorial(std::string_view /
 }
 
 engine::Routine BattleTutorial::StartTutorialCo(std::string tutoId, std::function<void()> onComplete) {
-    LogEx::W(Log::Progress, "Logic_Tutorial: the tutorial director is not there yet; lesson {0} is skipped",
+    LogEx::W(Log::Progress, "Logic_Tutorial: no tutorial is installed in this run: lesson {0} is skipped",
              tutoId);
     if (onComplete) onComplete();
     co_return;
@@ -30,6 +30,6 @@ void BattleTutorial::Clear() {}
 
 void BattleTutorial::SkipTutorial(std::string_view stageId) {
     LogEx::W(Log::Progress,
-             "Logic_Tutorial: the tutorial director is not there yet; the lessons of {0} are not skipped",
+             "Logic_Tutorial: no tutorial is installed in this run: the lessons of {0} are not skipped",
              std::string(stageId));
 }

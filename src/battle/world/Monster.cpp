@@ -85,7 +85,10 @@ void Monster::Init(const std::string& unitId) {
     note(render.Get() != nullptr, "render");
     note(activeController.Get() != nullptr, "activeController");
     note(eventHandler.Get() != nullptr, "eventHandler");
-    if (!missing.empty()) LogEx::W(Log::Battle, "Monster {0}: no {1} component yet", unitId, missing);
+    if (!missing.empty())
+        LogEx::W(Log::Battle,
+                 "Monster {0}: its template gives no {1} component: those parts of it are skipped", unitId,
+                 missing);
 
     if (ControlEntity* c = control.Get()) c->Init(this);
     if (AIEntity* c = ai.Get()) c->Init(this);

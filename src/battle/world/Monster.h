@@ -29,8 +29,8 @@ class Monster : public Unit,
                 public Velmora::PoolingSystem::IPooler,
                 public GD::IStateChangable {
 public:
-    // The components, set in the template. Each may be missing while its kind is not built: the
-    // fan-out skips it.
+    // The components, set in the template. A template may leave one out (a bare test monster):
+    // the fan-out skips it.
     engine::Ref<AIEntity> ai;                           // behaviour and the state machine
     engine::Ref<RenderEntity> render;                   // skeleton drawing, hit flash, status effects
     engine::Ref<ControlEntity> control;                 // platformer character, movement, jump

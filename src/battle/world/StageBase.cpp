@@ -97,7 +97,7 @@ void StageBase::Init(const WorldData& worldData) {
     if (ManaController* mana = manaCon.Get()) {
         mana->Init(manaInfo);
     } else {
-        LogEx::E(Log::Stage, "the mana controller is not there yet: the stage has no mana pool");
+        LogEx::E(Log::Stage, "the stage has no mana controller set: it has no mana pool");
     }
     Restart(initCo, InitCo());
 }

@@ -222,6 +222,10 @@ int32_t StageMan::GetMonsterLv(const std::string& monsterId) const {
     return current != nullptr ? current->GetMonsterLv(monsterId) : 1;
 }
 
+StageWorld* StageMan::GetStageWorld() const {
+    return dynamic_cast<StageWorld*>(stage.Get());
+}
+
 std::string StageMan::GetWaveId() const {
     StageBase* current = Stage("GetWaveId");
     return current != nullptr ? current->GetWaveId() : std::string();

@@ -20,6 +20,7 @@ namespace engine {
 class Transform;
 }
 class Monster;
+class StageWorld;
 class Unit;
 
 class StageMan : public SingletonMonoD<StageMan> {
@@ -65,6 +66,8 @@ public:
     // 1 (logged) without a stage.
     int32_t GetMonsterLv(const std::string& monsterId) const;
     std::string GetWaveId() const;
+    // The stage when it is a chapter or tutorial stage; null for a PVP stage or none.
+    StageWorld* GetStageWorld() const;
 
     // The layout read by the last Init (the built-in one before).
     const BattleLayout& layout() const { return layout_; }

@@ -7,7 +7,7 @@
 #include "foundation/Port.h"
 
 void AdsManager::Default::ShowRewardVideoAds(ResultCallback onComplete) {
-    LogEx::E(Log::to, "no rewarded ad shown: the ad service is not installed yet");
+    LogEx::E(Log::to, "no rewarded ad shown: the ad service is not built yet");
     onComplete(eResult::Failure);
 }
 

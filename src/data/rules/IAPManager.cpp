@@ -7,7 +7,7 @@
 #include "foundation/Port.h"
 
 void IAPManager::Default::OnProductPurchase(const std::string& inappKey, PurchaseCall onResult) {
-    LogEx::E(Log::to, "store purchase of {0} not started: the store service is not installed yet", inappKey);
+    LogEx::E(Log::to, "store purchase of {0} not started: the store service is not built yet", inappKey);
     onResult(PurchaseAnswer{eResult::Failure, inappKey});
 }
 

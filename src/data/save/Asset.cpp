@@ -1,12 +1,32 @@
-// The assets part: its arithmetic, the kind names and a new player's amounts.
+// The assets part: its arithmetic, the kind names, a new player's amounts and the scratch maps.
 #include "data/save/Asset.h"
 
 #include <cstdint>
 
 #include "data/tables/Rules.h"
 #include "foundation/LogEx.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/RunState.h"
 
 namespace UserData {
+namespace {
+
+// The scratch maps of one run, made on first use.
+struct TempAssets {
+    ObjectPool<Asset> pool{10, 0};
+};
+
+}  // namespace
+
+std::shared_ptr<Asset> Asset::GetTemp() {
+    std::shared_ptr<Asset> temp = RunState<TempAssets>().pool.Get();
+    temp->ClearVals();
+    return temp;
+}
+
+void Asset::ReleaseTemp(std::shared_ptr<Asset> tempAsset) {
+    if (tempAsset) RunState<TempAssets>().pool.Put(std::move(tempAsset));
+}
 
 int32_t Asset::Saturate(const std::string& kind, int64_t value) {
     if (value > INT32_MAX) {

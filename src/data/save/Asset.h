@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +59,11 @@ public:
     // The kind of an exact member name of the seven amounts; any other text logs an error and is NONE.
     static AssetKind ConvKind(std::string_view assetStr);
     static std::string Key(AssetKind kind) { return ConvStr(kind); }
+
+    // A scratch map for a sum or a difference, taken empty from the run's pool of ten (a new one
+    // when all are out). Give it back with ReleaseTemp once, when done with it.
+    static std::shared_ptr<Asset> GetTemp();
+    static void ReleaseTemp(std::shared_ptr<Asset> tempAsset);
 
     // Gold, diamonds and keys of the rules table, then 0 of the four other kinds; other keys stay.
     void SetStartData() override;

@@ -29,7 +29,6 @@
 #include "data/tables/MonsterAnim.h"
 #include "data/tables/MonsterGroup.h"
 #include "data/tables/MonsterLvUpCost.h"
-#include "data/tables/PendingTables.h"
 #include "data/tables/Present.h"
 #include "data/tables/PvpBox.h"
 #include "data/tables/PvpLeague.h"

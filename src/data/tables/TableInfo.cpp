@@ -3,9 +3,11 @@
 
 #include <exception>
 
+#include "data/sheet/CsvTableFactory.h"
 #include "data/tables/TableErrors.h"
 #include "data/tables/TableFactory.h"
 #include "data/tables/TableMan.h"
+#include "foundation/LogEx.h"
 
 namespace Tables {
 
@@ -23,6 +25,13 @@ std::string TableInfo::GetResourcePath() const {
 
 std::unique_ptr<ITable> TableInfo::CreateInstance() const {
     return CreateTable(tableKind);
+}
+
+std::unique_ptr<ICSVTable> TableInfo::CreateCsvInstance() const {
+    std::unique_ptr<ICSVTable> reader = CsvTableFactory::Create(tableKind);
+    if (!reader)
+        LogEx::E(Log::Table, "no sheet reader {0} for this kind", CsvTableFactory::ClassName(tableKind));
+    return reader;
 }
 
 engine::ResourceResult<std::string> TableInfo::LoadRes() const {

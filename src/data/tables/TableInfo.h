@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/sheet/ICSVTable.h"
 #include "data/tables/ITable.h"
 #include "data/tables/TableKind.h"
 #include "engine/io/Resources.h"
@@ -34,6 +35,9 @@ public:
     std::string GetResourcePath() const;
     // A new, empty object of the kind's table class.
     std::unique_ptr<ITable> CreateInstance() const;
+    // A new sheet reader of the kind (the class "Tables::" + member name + "Csv", as a content
+    // tool registered it); null, with an error line naming the class, when there is none.
+    std::unique_ptr<ICSVTable> CreateCsvInstance() const;
     // The table's text; a failure naming the resource for a missing asset, and for a table that is
     // not in the built-in resources.
     engine::ResourceResult<std::string> LoadRes() const;

@@ -1,6 +1,6 @@
 // The bundle manager over a scripted HTTP client: the manifest, downloads once per bundle,
 // reference counts, dependencies, variants, the hash check and the cache, refused addresses,
-// and the weighted loader.
+// the weighted loader, the simulation mode that reads built-in resources, and the log mode.
 #include "app/bundles/AssetBundleManager.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +130,58 @@ TEST_F(AssetBundleManagerTest, AnAssetLoadBringsItsBundleAndDependenciesAfterThe
     EXPECT_EQ(panel->Tag(), "panel");
     EXPECT_EQ(ResourceLoader::LoadAB("ui", "Title"), nullptr) << "no template of that name";
     EXPECT_EQ(AssetBundleManager::LoadAsset("ui", "Title.txt", AssetType::Template), nullptr);
+}
+
+TEST_F(AssetBundleManagerTest, TheSimulationModeLoadsAssetsFromTheBuiltInResourcesWithoutABundleFile) {
+    std::vector<std::string> reads;
+    ResourceLoader::SetResourceSource([&reads](const std::string& path) -> AssetPtr {
+        reads.push_back(path);
+        if (path == "AssetBundles/ui/Title") return Asset::OfText("Title", "Deepvault");
+        return nullptr;
+    });
+    engine::Templates::Get().Register("AssetBundles/ui/Panel",
+                                      [](engine::Object& root) { root.SetTag("panel"); });
+    AssetBundleManager::SetSimulateAssetBundleInEditor(true);
+    EXPECT_EQ(AssetBundleManager::Initialize("manifest"), nullptr) << "no manifest to wait for";
+    ASSERT_NE(AssetBundleManager::In(), nullptr);
+
+    const auto title = AssetBundleManager::LoadAssetAsync("ui", "Title.txt", AssetType::Any);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->IsDone()) << "done at once";
+    EXPECT_FLOAT_EQ(title->Progress(), 0.0f);
+    ASSERT_NE(title->GetAsset<TextAsset>(), nullptr);
+    EXPECT_EQ(title->GetAsset<TextAsset>()->text, "Deepvault");
+    EXPECT_EQ(reads, (std::vector<std::string>{"AssetBundles/ui/Title"}));
+    EXPECT_EQ(AssetBundleManager::InProgressOperationCount(), 0u) << "nothing for the manager to update";
+
+    ResourceLoader::SetResourceSource(nullptr);  // the built-in resources: the registered template
+    engine::Object* panel = ResourceLoader::LoadAB("ui", "Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Tag(), "panel");
+
+    const auto missing = AssetBundleManager::LoadAssetAsync("ui", "Gone.txt", AssetType::Any);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->GetAsset(), nullptr);
+    EXPECT_TRUE(h.LogLines().Contains("There is no asset with name \"Gone.txt\" in ui"));
+    EXPECT_EQ(AssetBundleManager::LoadAsset("../ui", "Title.txt", AssetType::Any), nullptr);
+    EXPECT_EQ(AssetBundleManager::LoadAsset("ui", "../../Tables/Card", AssetType::Any), nullptr);
+    EXPECT_TRUE(h.LogLines().Contains("has no usable name"));
+
+    h.StepFrames(3);
+    for (const auto& [url, count] : server.fetches)
+        EXPECT_EQ(count, 0) << url << ": the simulation downloads nothing";
+}
+
+TEST_F(AssetBundleManagerTest, TheManagersOwnTextsStayQuietInEitherLogMode) {
+    Initialize();
+    for (const auto mode : {AssetBundleManager::LogMode::All, AssetBundleManager::LogMode::JustErrors}) {
+        AssetBundleManager::SetLogMode(mode);
+        EXPECT_EQ(AssetBundleManager::logMode(), mode);
+        AssetBundleManager::LoadAssetBundle("common");
+        AssetBundleManager::LogE("never written");
+        EXPECT_EQ(Lines(engine::LogLevel::Info, "Loading Asset Bundle"), 0u);
+        EXPECT_EQ(Lines(engine::LogLevel::Error, "never written"), 0u);
+    }
 }
 
 TEST_F(AssetBundleManagerTest, ABundleIsDownloadedOnceAndReleasedOncePerLoad) {

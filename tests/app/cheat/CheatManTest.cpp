@@ -209,10 +209,10 @@ TEST_F(CheatManTest, WaitingKindsChangeNothingUntilTheirSubsystemIsInstalled) {
                            CheatKind::TrapPassRcvAllReward, CheatKind::AllResearchLvUp}) {
         Press(kind, 100);
     }
-    EXPECT_TRUE(Logged("Logic_Pvp.AddScore is not installed yet"));
-    EXPECT_TRUE(Logged("Logic_Pvp.MatchingDirectly is not installed yet"));
-    EXPECT_TRUE(Logged("UI.TrapPass.IsReceivable is not installed yet"));
-    EXPECT_TRUE(Logged("UI.Research.IsLocked is not installed yet"));
+    EXPECT_TRUE(Logged("the PVP mode is not built yet: Logic_Pvp.AddScore does nothing"));
+    EXPECT_TRUE(Logged("the PVP mode is not built yet: Logic_Pvp.MatchingDirectly does nothing"));
+    EXPECT_TRUE(Logged("the trap-pass screen is not built yet: UI.TrapPass.IsReceivable is missing"));
+    EXPECT_TRUE(Logged("the research screen is not built yet: UI.Research.IsLocked is missing"));
     EXPECT_EQ(Save().researchs()->Count(), 0u);
     EXPECT_EQ(Asset(Save(), AssetKind::gold), gold);
 

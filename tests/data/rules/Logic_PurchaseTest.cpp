@@ -173,7 +173,7 @@ TEST_F(Logic_PurchaseTest, WithoutInstalledServicesEveryPathFailsInsteadOfWaitin
 
     Purchase().OnCashPurchase("dia_cash", "key_dia", 4.99f, Hear());
     EXPECT_EQ(heard, std::vector<eResult>{eResult::Failure});
-    EXPECT_TRUE(Logged("the store service is not installed yet"));
+    EXPECT_TRUE(Logged("the store service is not built yet"));
 
     // No check: the network counts as unreachable, with its notice.
     heard.clear();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/save/Asset.h"
 #include "data/save/SaveTestFixture.h"
@@ -106,6 +108,27 @@ TEST_F(AssetTest, KindNamesConvertExactlyOrLogAndGiveNone) {
     EXPECT_EQ(Asset::ConvKind("Gold"), AssetKind::NONE);
     EXPECT_TRUE(Logged("애셋이 아닌걸 변환하라고 하면 바로 죽어야지!! - 'Gold'"));
     EXPECT_EQ(Asset::ConvStr(AssetKind::pvpBoxKey), "pvpBoxKey");
+}
+
+TEST_F(AssetTest, ScratchMapsComeBackEmptyAndAreReusedInTurn) {
+    std::shared_ptr<Asset> first = Asset::GetTemp();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Empty());
+    first->Set(AssetKind::gold, 7);
+    Asset* firstAddress = first.get();
+    Asset::ReleaseTemp(std::move(first));
+
+    // The pool holds ten; the released map waits behind the other nine.
+    std::vector<std::shared_ptr<Asset>> taken;
+    for (int i = 0; i < 10; ++i)
+        taken.push_back(Asset::GetTemp());
+    EXPECT_EQ(taken.back().get(), firstAddress) << "the map given back is handed out again";
+    EXPECT_TRUE(taken.back()->Empty()) << "emptied when handed out";
+    std::shared_ptr<Asset> extra = Asset::GetTemp();
+    ASSERT_NE(extra, nullptr) << "an empty pool makes a new map";
+    for (const std::shared_ptr<Asset>& temp : taken)
+        EXPECT_NE(temp.get(), extra.get());
+    Asset::ReleaseTemp(nullptr);  // nothing to give back: ignored
 }
 
 }  // namespace

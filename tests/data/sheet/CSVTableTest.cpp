@@ -1,18 +1,21 @@
-// The sheet-table base (version row, typed getters, JSON export) over a small probe table, and the
-// file housekeeping of exported sheets.
+// The sheet-table base (version row, typed getters, JSON export) over a small probe table, the
+// sheet readers made by table kind, and the file housekeeping of exported sheets.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/sheet/CSVTable.h"
+#include "data/sheet/CsvTableFactory.h"
 #include "data/sheet/TSVImporter.h"
 #include "data/tables/DataBase.h"
 #include "data/tables/PvpLeague.h"
+#include "data/tables/TableInfo.h"
 #include "engine/io/JsonFields.h"
 #include "engine/testing/Harness.h"
 
@@ -146,6 +149,34 @@ TEST_F(CSVTableTest, ASheetWithoutVersionRowMakesNoDataSet) {
     table.Clear();
     EXPECT_FALSE(table.isLoaded);
     EXPECT_EQ(table.GetVersion(), "");
+}
+
+TEST_F(CSVTableTest, ATableEntryMakesTheSheetReaderRegisteredForItsKind) {
+    using Tables::TableKind;
+    Tables::CsvTableFactory::Register(TableKind::Stat, [] { return std::make_unique<ProbeCsv>(); });
+    const Tables::TableInfo stat(TableKind::Stat, Tables::ResKind::Resources, Tables::RefKind::Client);
+    const std::filesystem::path folder = harness.DataDir();
+    std::ofstream(folder / "Stat.tsv") << "id\tcount\nver\t4\nq\t5\n";
+    std::ofstream(folder / "Bad.tsv") << "id\tcount\nq\t5\n";
+
+    std::unique_ptr<Tables::ICSVTable> good = stat.CreateCsvInstance();
+    ASSERT_NE(good, nullptr);
+    EXPECT_NE(dynamic_cast<ProbeCsv*>(good.get()), nullptr);
+    ASSERT_TRUE(good->Load(folder, "Stat"));
+    EXPECT_EQ(good->GetVersion(), "4");
+    EXPECT_NE(good->ExportJsonForClient().find(R"("id":"q","count":5)"), std::string::npos);
+
+    std::unique_ptr<Tables::ICSVTable> bad = stat.CreateCsvInstance();
+    ASSERT_NE(bad, nullptr);
+    EXPECT_NE(bad.get(), good.get()) << "a new reader each time";
+    EXPECT_FALSE(bad->Load(folder, "Bad")) << "no version row";
+    EXPECT_EQ(bad->ExportJsonForClient(), "");
+
+    const Tables::TableInfo card(TableKind::Card, Tables::ResKind::Resources, Tables::RefKind::Client);
+    EXPECT_EQ(card.CreateCsvInstance(), nullptr);
+    EXPECT_TRUE(Logged("[Table] no sheet reader Tables::CardCsv for this kind"));
+    Tables::CsvTableFactory::Register(TableKind::Stat, nullptr);
+    EXPECT_EQ(stat.CreateCsvInstance(), nullptr) << "an empty maker takes the reader away";
 }
 
 TEST_F(CSVTableTest, ImporterRenamesCopiesAndMovesOnlySheets) {

@@ -13,7 +13,6 @@
 #include "data/tables/Card.h"
 #include "data/tables/Fx.h"
 #include "data/tables/MonsterLvUpCost.h"
-#include "data/tables/PendingTables.h"
 #include "data/tables/Rules.h"
 #include "data/tables/Shop.h"
 #include "data/tables/TableErrors.h"

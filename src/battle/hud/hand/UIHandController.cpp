@@ -40,7 +40,9 @@ std::vector<std::string> UIHandController::GetUserDeck() {
         case StageMode::Invasion:
             // The invasion hand is the saved contract's crew; the contract's crew list is not
             // there yet, so the hand stays empty.
-            LogEx::E(Log::Stage, "UIHandController: the PVP contract crew is not there yet");
+            LogEx::E(
+                Log::Stage,
+                "UIHandController: the PVP contract crew is not built yet: the invasion hand stays empty");
             return {};
         case StageMode::Tutorial:
         case StageMode::Chapter:

@@ -7,8 +7,10 @@ namespace UI {
 
 UISlot* ResultRewardSlots::GenAssetSlot(const std::string& assetId, int64_t amount,
                                         engine::Object* /*holder*/) {
-    LogEx::W(Log::UI, "UISlotReward: the reward slot is not there yet: {0} x{1} is not listed", assetId,
-             amount);
+    LogEx::W(
+        Log::UI,
+        "UISlotReward: the progression's reward slot is not installed in this run: {0} x{1} is not listed",
+        assetId, amount);
     return nullptr;
 }
 

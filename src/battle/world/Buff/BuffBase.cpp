@@ -68,7 +68,8 @@ BuffBase* BuffBase::AddFactory(Unit* unit, Kind kind) {
         return nullptr;
     }
     if (!*slot) {
-        LogEx::E(Log::Battle, "buff kind {0} has no buff class yet", engine::ToString(kind));
+        LogEx::E(Log::Battle, "buff kind {0} has no buff class registered: the buff is not applied",
+                 engine::ToString(kind));
         return nullptr;
     }
     BuffBase* made = (*slot)(*unit->Owner());

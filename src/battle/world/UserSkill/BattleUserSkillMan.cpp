@@ -125,7 +125,8 @@ template <class T>
 T* BattleUserSkillMan::CreateUnit(const char* templateName, engine::Object* holder) {
     engine::Object* instance = GameFactory::Create(templateName, holder);  // logs a missing template
     if (instance == nullptr) {
-        LogEx::W(Log::Stage, "UserSkillMan: the {0} unit is not there yet; its perk has no unit",
+        LogEx::W(Log::Stage,
+                 "UserSkillMan: no {0} template is registered in this scene: its perk has no unit",
                  templateName);
         return nullptr;
     }
@@ -295,7 +296,7 @@ void BattleUserSkillMan::DoMergeShot(Trap* trap) {
     MergeShotOrbitContainer* container = PoolFactory::GenerateOrbitContainer<MergeShotOrbitContainer>(
         MergeShotOrbitContainer::TEMPLATE, Holder(&StageHolder::bulletHolder));
     if (container == nullptr) {
-        LogEx::W(Log::Stage, "UserSkillMan: the merge-shot orbit is not there yet; no shots for trap {0}",
+        LogEx::W(Log::Stage, "UserSkillMan: no merge-shot orbit came from its pool: no shots for trap {0}",
                  trap->data.trapId);
         return;
     }

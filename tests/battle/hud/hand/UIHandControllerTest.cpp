@@ -272,7 +272,7 @@ TEST_F(HandTest, TheDeckComesFromTheStageMode) {
                           {StageMode::Chapter, true, nullptr},
                           {StageMode::Defense, true, nullptr},
                           {StageMode::Infinite, true, nullptr},
-                          {StageMode::Invasion, false, "the PVP contract crew is not there yet"},
+                          {StageMode::Invasion, false, "the PVP contract crew is not built yet"},
                           {StageMode::None, false, "Wrong mode None"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::ToString(c.mode));

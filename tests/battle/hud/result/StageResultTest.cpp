@@ -159,7 +159,9 @@ TEST_F(StageResultTest, WithoutTheRewardSlotsTheGainsRowIsEmptyAndSaysSo) {
     Pop_StageResult* popup = Open(Record(false, 3, 10, 0, 1, 0, 150));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->rewardCon->slots.empty());
-    EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Warning, "the reward slot is not there yet"), 2u);
+    EXPECT_EQ(harness.LogLines().Count(engine::LogLevel::Warning,
+                                       "the progression's reward slot is not installed in this run"),
+              2u);
     EXPECT_TRUE(harness.LogLines().Contains("diamond x1 is not listed"));
     popup->Close();
     harness.StepFrames(1);

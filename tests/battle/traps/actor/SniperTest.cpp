@@ -182,7 +182,7 @@ TEST_F(SniperTest, ThePerkManagerSummonsTheSniperAndTheBomberFromTheirTemplates)
     BomberMan* bomber = perks->bomberMan.Get();
     ASSERT_NE(sniper, nullptr);
     ASSERT_NE(bomber, nullptr);
-    EXPECT_FALSE(harness.LogLines().Contains("is not there yet"));
+    EXPECT_FALSE(harness.LogLines().Contains("template is registered in this scene"));
     EXPECT_EQ(sniper->Owner()->Parent(), holders->skillHoler.Get());
     EXPECT_EQ(bomber->Owner()->Parent(), room->bomberManHolder.Get());
     EXPECT_FLOAT_EQ(sniper->_damage, 55.0f);

@@ -234,7 +234,7 @@ TEST_F(BuffTest, AKindThatCannotBeMadeGivesNullAndAnErrorLine) {
         const char* logged;
     };
     const Case cases[] = {
-        {"no class registered", Kind::Paralysis, "buff kind Paralysis has no buff class yet"},
+        {"no class registered", Kind::Paralysis, "buff kind Paralysis has no buff class registered"},
         {"outside the kinds", static_cast<Kind>(42), "buff kind 42 does not exist"},
     };
     for (const Case& c : cases) {

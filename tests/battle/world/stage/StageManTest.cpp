@@ -10,6 +10,7 @@
 #include "battle/world/InGame/Tile.h"
 #include "battle/world/MantleController.h"
 #include "battle/world/Map/MapTemplates.h"
+#include "battle/world/StageWorld.h"
 #include "battle/world/TreasureRoom.h"
 #include "battle/world/WorldGenerator.h"
 #include "battle/world/stage/StageTestWorld.h"
@@ -160,8 +161,16 @@ TEST_F(StageManTest, WithoutAStageTheCallsAreLoggedAndAnswerSafely) {
     EXPECT_EQ(manager->GetWaveId(), "");
     EXPECT_EQ(manager->GetHudHolder(), nullptr);
     EXPECT_FALSE(manager->IsPlaying());
+    EXPECT_EQ(manager->GetStageWorld(), nullptr);
     EXPECT_TRUE(harness.LogLines().Contains("StartStage: the scene has no stage"));
     harness.StepFrames(1);  // the frame step without a stage does nothing
+}
+
+TEST_F(StageManTest, OnlyAChapterOrTutorialStageIsGivenAsTheStageWorld) {
+    EXPECT_EQ(manager->GetStageWorld(), nullptr) << "another kind of stage";
+    StageWorld* world = engine::Object::Create("StageWorld")->AddComponent<StageWorld>();
+    manager->stage = world;
+    EXPECT_EQ(manager->GetStageWorld(), world);
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(UnbuiltOrbitTest, WithoutTheOrbitTheMergeGoesOnAndLogsIt) {
     ASSERT_NE(trap, nullptr);
     perks->data.stats.Set(USStat::MergeShotCount, 2.0f);
     perks->DoMergeShot(trap);
-    EXPECT_TRUE(Logged("the merge-shot orbit is not there yet"));
+    EXPECT_TRUE(Logged("no merge-shot orbit came from its pool"));
     EXPECT_TRUE(trap->onRecycle.Empty());
 }
 

@@ -136,7 +136,7 @@ TEST_F(UnbuiltUnitsTest, APerkWhoseUnitIsNotBuiltYetIsStillTakenAndLogsIt) {
     EXPECT_EQ(perks->data.GetLv("s_snipe"), 2);
     EXPECT_FLOAT_EQ(perks->GetStat(USStat::SniperDmg), 20.0f);
     EXPECT_EQ(perks->sniper.Get(), nullptr);
-    EXPECT_TRUE(Logged("the Sniper unit is not there yet"));
+    EXPECT_TRUE(Logged("no Sniper template is registered in this scene"));
     EXPECT_TRUE(stage->units.empty());
     perks->Fin();  // nothing to remove
 }
