@@ -227,6 +227,6 @@ std::string LogMan::_SendLocal(const std::string& eventName,
 }
 
 void LogMan::Default::Dispatch(LogData& logData) {
-    LogEx::W(Log::EventLog, "LogMan: the analytics service is not there yet: {0} ({1}) not sent", logData.key,
+    LogEx::W(Log::EventLog, "LogMan: the analytics dispatcher is not installed in this run: {0} ({1}) not sent", logData.key,
              logData.subName);
 }

@@ -30,7 +30,9 @@ namespace GM {
 
 namespace {
 
-constexpr const char* kNoServices = "the platform services are not built yet";
+constexpr const char* kNoServices = "the service wrappers are not installed in this run";
+constexpr const char* kNoAds = "the ad service is not built yet: rewarded ads answer failure";
+constexpr const char* kNoStore = "the store service is not built yet: purchases answer failure";
 constexpr const char* kNoCheats = "the cheats are not installed in this run";
 
 // Logs a boot operation whose piece answered that it is not there, and why it is not.
@@ -140,8 +142,8 @@ void Title::ManagersInit(SeqProc& seq) {
     LogIfMissing(*this, links.SocialSdkManagerInitialize(), "SocialSdkManager.Initialize", kNoServices);
     LogIfMissing(*this, links.AttributionSdkManagerInitialize(), "AttributionSdkManager.Initialize",
                  kNoServices);
-    LogIfMissing(*this, links.AdsManagerInitialize(), "AdsManager.Initialize", kNoServices);
-    LogIfMissing(*this, links.IapManagerInitialize(), "IAPManager.Initialize", kNoServices);
+    LogIfMissing(*this, links.AdsManagerInitialize(), "AdsManager.Initialize", kNoAds);
+    LogIfMissing(*this, links.IapManagerInitialize(), "IAPManager.Initialize", kNoStore);
     seq.GoNext();
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/Port.h"
 
 void InternetChecker::Default::Check(ResultCall onResult) {
-    LogEx::E(Log::to, "the network is taken as unreachable: the connection check is not installed yet");
+    LogEx::E(Log::to, "the network is taken as unreachable: the connection check is not installed in this run");
     onResult(false);
 }
 
