@@ -49,6 +49,22 @@ public:
 
     // The row; null after "[Table] Key Not Found <id>".
     static const Data* Get(std::string_view projectileID);
+
+    // Changes whenever the rows are read anew or a table of this class goes, so a reader may keep
+    // a row between look-ups while it stays the same (a bullet asks for its row many times a frame).
+    static uint64_t Generation() { return generation_; }
+
+    Bullet() = default;
+    ~Bullet() override { ++generation_; }
+
+protected:
+    void Deserialize(std::string_view json) override {
+        ++generation_;
+        TableBase::Deserialize(json);
+    }
+
+private:
+    static inline uint64_t generation_ = 1;
 };
 
 }  // namespace Tables

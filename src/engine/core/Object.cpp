@@ -14,7 +14,11 @@ namespace engine {
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 
-Object::~Object() = default;
+// Components asked for while they are torn down no longer answer as their own class.
+Object::~Object() {
+    ++componentsVersion_;
+    tornDown_ = true;
+}
 
 Object* Object::Create(std::string name, Object* parent) {
     return detail::World::Get().CreateObject(std::move(name), parent);
@@ -179,6 +183,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component, const std::st
         added.MarkDead();
     }
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     detail::ComponentChanges::Get().Note(*this);
     if (!destroyed_) detail::World::Get().OnComponentAdded(added);
 }

@@ -106,6 +106,9 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     size_t ComponentCount() const { return components_.size(); }
+    // Changes each time a component is added to the object, destroyed on its own or removed, so a
+    // reader can keep what it found among the components until the next change.
+    uint32_t ComponentsVersion() const { return componentsVersion_; }
     Component* ComponentAt(size_t index) const {
         return index < components_.size() ? components_[index].get() : nullptr;
     }
@@ -138,10 +141,17 @@ private:
     bool destroyed_ = false;
     bool building_ = false;       // inside an unfinished tree build
     bool prototype_ = false;      // a template's prototype: never live
+    bool tornDown_ = false;       // its components are being freed: nothing is memoised any more
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsVersion_ = 0;
+    // The last GetComponent answer (null included) for one class, while the version holds: the
+    // layout asks every frame for each rectangle, HUDs and bullets for their parts.
+    mutable const void* memoTarget_ = nullptr;
+    mutable void* memoFound_ = nullptr;
+    mutable uint32_t memoVersion_ = 0;
     Transform transform_{*this};
 };
 
@@ -193,7 +203,14 @@ T* Object::FirstComponent(detail::CastCache& cache) const {
 template <class T>
 T* Object::GetComponent() const {
     if (components_.empty()) return nullptr;
-    return FirstComponent<T>(detail::CastCache::Local());
+    const void* target = &detail::kCastTarget<std::remove_cv_t<T>>;
+    if (memoTarget_ == target && memoVersion_ == componentsVersion_) return static_cast<T*>(memoFound_);
+    T* found = FirstComponent<T>(detail::CastCache::Local());
+    if (tornDown_) return found;
+    memoTarget_ = target;
+    memoFound_ = const_cast<std::remove_cv_t<T>*>(found);
+    memoVersion_ = componentsVersion_;
+    return found;
 }
 
 template <class T>

@@ -70,8 +70,18 @@ const glm::mat4& Transform::LocalToWorld() const {
                           glm::scale(glm::mat4(1.0f), localScale_);
         localToWorld_ = ParentToWorld() * local;
         dirty_ = false;
+        inverseStale_ = true;
     }
     return localToWorld_;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+    const glm::mat4& world = LocalToWorld();
+    if (inverseStale_) {
+        worldToLocal_ = glm::inverse(world);
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }

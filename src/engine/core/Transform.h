@@ -50,7 +50,9 @@ public:
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    // The inverse of LocalToWorld, kept until the placement changes (SetPosition under a parent
+    // asks for it on every call).
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
     glm::vec3 InverseTransformPoint(glm::vec3 world) const { return glm::vec3(WorldToLocal() * glm::vec4(world, 1)); }
 
@@ -70,7 +72,9 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
     mutable bool dirty_ = true;
+    mutable bool inverseStale_ = true;  // worldToLocal_ is not the inverse of localToWorld_
 };
 
 }  // namespace engine

@@ -212,8 +212,10 @@ void World::Reparent(Object& object, Object* parent) {
 
 void World::Detach(Object& object) {
     if (object.parent_) {
+        // Listed once; pooled objects come and go at the end of the list, so look from there.
         auto& siblings = object.parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+        if (auto it = std::find(siblings.rbegin(), siblings.rend(), &object); it != siblings.rend())
+            siblings.erase(std::next(it).base());
         // The scene of a root is kept on the object so that it stays in the same scene when unparented.
         Object* root = object.parent_;
         while (root->parent_) root = root->parent_;
@@ -259,7 +261,10 @@ void World::Destroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
     component.destroyedAlone_ = true;
-    if (component.owner_) ComponentChanges::Get().Note(*component.owner_);
+    if (component.owner_) {
+        ++component.owner_->componentsVersion_;
+        ComponentChanges::Get().Note(*component.owner_);
+    }
     component.MarkDead();
     scheduler_.StopOwned(component, true);
     destroyComponentQueue_.push_back(&component);
@@ -313,6 +318,7 @@ void World::FreeDestroyed() {
             auto& list = owner->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (it != list.end()) list.erase(it);
+            ++owner->componentsVersion_;
             ComponentChanges::Get().Note(*owner);
         }
         std::vector<Object*> objects;

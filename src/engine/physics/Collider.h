@@ -17,6 +17,7 @@
 namespace engine {
 
 class PhysicsWorld;
+class TriggerListener;
 
 namespace detail {
 
@@ -35,6 +36,13 @@ struct ColliderSlot {
     bool warnedNotFinite = false;
     uint32_t pairs = 0;  // its trigger overlaps in the world's list: ending none costs nothing
     int8_t listener = -1;  // whether its object has a trigger listener; -1: not known
+    // Its object's trigger listeners in component order, valid while listenersKnown and the
+    // object's components version is listenersVersion (at most two are kept).
+    bool listenersKnown = false;
+    uint8_t listenerCount = 0;
+    uint32_t listenersVersion = 0;
+    Component* listenerComponents[2] = {nullptr, nullptr};
+    TriggerListener* listeners[2] = {nullptr, nullptr};
 };
 
 }  // namespace detail

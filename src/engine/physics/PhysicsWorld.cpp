@@ -585,36 +585,72 @@ void PhysicsWorld::Dispatch(const std::vector<Notice>& notices) {
 void PhysicsWorld::Notify(Collider& receiver, Collider& other, bool enter) {
     if (!receiver.Participates()) return;
     Object* owner = receiver.Owner();
-    // The listeners as they are now: a callback may add components to the object.
+    // The listeners as they are now: a callback may add components to the object, which changes
+    // its components version and so the listeners kept on the collider.
+    detail::ColliderSlot& slot = receiver.slot_;
+    const uint32_t version = owner->ComponentsVersion();
+    if (!slot.listenersKnown || slot.listenersVersion != version) {
+        slot.listenerCount = 0;
+        slot.listenersKnown = true;
+        slot.listenersVersion = version;
+        detail::CastCache& cache = detail::CastCache::Local();
+        for (size_t i = 0; i < owner->ComponentCount(); ++i) {
+            Component* component = owner->ComponentAt(i);
+            if (!component) continue;
+            TriggerListener* listener = detail::CastComponent<TriggerListener>(cache, component);
+            if (!listener) continue;
+            if (slot.listenerCount == std::size(slot.listeners)) {
+                slot.listenersKnown = false;  // more than are kept: found afresh each time
+                break;
+            }
+            slot.listenerComponents[slot.listenerCount] = component;
+            slot.listeners[slot.listenerCount] = listener;
+            ++slot.listenerCount;
+        }
+    }
+    if (!slot.listenersKnown) {
+        NotifyMany(*owner, other, enter);
+        return;
+    }
+    // A copy: a callback may destroy this collider's object, and with it the slot.
+    Component* components[std::size(slot.listeners)];
+    TriggerListener* listeners[std::size(slot.listeners)];
+    const size_t found = slot.listenerCount;
+    for (size_t k = 0; k < found; ++k) {
+        components[k] = slot.listenerComponents[k];
+        listeners[k] = slot.listeners[k];
+    }
+    detail::World& objects = detail::World::Get();
+    for (size_t k = 0; k < found; ++k) {
+        Component* component = components[k];
+        if (!component->IsActiveAndEnabled()) continue;
+        TriggerListener* listener = listeners[k];
+        if (enter) {
+            objects.Guarded(*component, "OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
+        } else {
+            objects.Guarded(*component, "OnTriggerExit", [&] { listener->OnTriggerExit(other); });
+        }
+    }
+}
+
+void PhysicsWorld::NotifyMany(Object& owner, Collider& other, bool enter) {
     struct Found {
         Component* component;
         TriggerListener* listener;
     };
-    constexpr size_t kInline = 8;
-    std::array<Found, kInline> inlineListeners{};
-    std::vector<Found> moreListeners;
-    size_t found = 0;
+    std::vector<Found> listeners;
     detail::CastCache& cache = detail::CastCache::Local();
-    for (size_t i = 0; i < owner->ComponentCount(); ++i) {
-        Component* component = owner->ComponentAt(i);
+    for (size_t i = 0; i < owner.ComponentCount(); ++i) {
+        Component* component = owner.ComponentAt(i);
         if (!component) continue;
-        TriggerListener* listener = detail::CastComponent<TriggerListener>(cache, component);
-        if (!listener) continue;
-        if (found < kInline) {
-            inlineListeners[found] = Found{component, listener};
-        } else {
-            if (moreListeners.empty()) moreListeners.assign(inlineListeners.begin(), inlineListeners.end());
-            moreListeners.push_back(Found{component, listener});
-        }
-        ++found;
+        if (TriggerListener* listener = detail::CastComponent<TriggerListener>(cache, component))
+            listeners.push_back(Found{component, listener});
     }
-    if (found == 0) return;
-    const Found* listeners = found <= kInline ? inlineListeners.data() : moreListeners.data();
     detail::World& objects = detail::World::Get();
-    for (size_t k = 0; k < found; ++k) {
-        Component* component = listeners[k].component;
+    for (const Found& found : listeners) {
+        Component* component = found.component;
         if (!component->IsActiveAndEnabled()) continue;
-        TriggerListener* listener = listeners[k].listener;
+        TriggerListener* listener = found.listener;
         if (enter) {
             objects.Guarded(*component, "OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
         } else {

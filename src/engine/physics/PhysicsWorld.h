@@ -173,6 +173,8 @@ private:
     void EndPairsOf(Collider& collider, bool notify);
     void Dispatch(const std::vector<Notice>& notices);
     void Notify(Collider& receiver, Collider& other, bool enter);
+    // Notify for an object with more trigger listeners than a collider keeps.
+    void NotifyMany(Object& owner, Collider& other, bool enter);
 
     static PhysicsWorld* current_;
     Runtime& runtime_;

@@ -16,15 +16,17 @@ public:
         if (!item || Contains(item)) return;
         items_.push_back(item);
     }
+    // Each item is listed once. Pooled effects are enabled and disabled soon after, so they sit
+    // near the end: both look-ups start from there.
     void Remove(T* item) {
-        auto it = std::find(items_.begin(), items_.end(), item);
-        if (it == items_.end()) return;
+        auto it = std::find(items_.rbegin(), items_.rend(), item);
+        if (it == items_.rend()) return;
         *it = nullptr;
         holes_ = true;
         if (walking_ == 0) Compact();
     }
     bool Contains(const T* item) const {
-        return std::find(items_.begin(), items_.end(), item) != items_.end();
+        return std::find(items_.rbegin(), items_.rend(), item) != items_.rend();
     }
     size_t Count() const {
         return static_cast<size_t>(

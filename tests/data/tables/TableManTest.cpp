@@ -194,6 +194,20 @@ TEST_F(TableManTest, AForcedReloadIsFoundByInAgain) {
     EXPECT_NE(Tables::Card::Get("c001"), nullptr);
 }
 
+// Bullets keep their row while the projectile table's generation holds: every reading of the
+// rows and every unload must change it, a load that reads nothing must not.
+TEST_F(TableManTest, TheProjectileTablesGenerationChangesWheneverItsRowsMayHave) {
+    TableMan::Load(RefKind::Client, false);
+    const uint64_t loaded = Tables::Bullet::Generation();
+    TableMan::Load(RefKind::Client, false);
+    EXPECT_EQ(Tables::Bullet::Generation(), loaded);
+    TableMan::Load(RefKind::Client, true);
+    const uint64_t reloaded = Tables::Bullet::Generation();
+    EXPECT_NE(reloaded, loaded);
+    TableMan::UnloadAll();
+    EXPECT_NE(Tables::Bullet::Generation(), reloaded);
+}
+
 TEST_F(TableManTest, UnregisteredNamesAreKeyNotFound) {
     EXPECT_THROW(TableMan::Get("Trophy"), std::out_of_range);
     EXPECT_THROW(TableMan::GetInfo("Max"), std::out_of_range);

@@ -127,6 +127,30 @@ TEST(LookupTest, ChildrenSearchesFollowHierarchyOrderAndActiveFlags) {
     EXPECT_EQ(a->SiblingIndex(), 1);
 }
 
+// GetComponent remembers its last answer per object: every change to the list of components
+// must be seen by the next look-up, a null answer included.
+TEST(LookupTest, GetComponentSeesEveryChangeToTheComponentList) {
+    testing::Harness harness;
+    Object* object = Object::Create("object");
+    object->AddComponent<WithIface>();
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    auto* first = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    auto* second = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    EXPECT_NE(object->GetComponent<Iface>(), nullptr);  // another class in between
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    Component::Destroy(first);  // no longer found at once, freed at the end of the frame
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    harness.StepFrames(1);
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    Component::Destroy(second);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    harness.StepFrames(1);
+    auto* third = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), third);
+}
+
 TEST(LookupTest, TypeNamesCarryTheirNamespaces) {
     EXPECT_EQ(TypeName<Link>(), "engine.(anonymous namespace).Link");
     EXPECT_EQ(ShortTypeName<Link>(), "Link");

@@ -156,6 +156,34 @@ TEST_F(Triggers, AnObjectListensExactlyWhileItHasAListener) {
     EXPECT_EQ(Step(), Journal{"First exit Second"});
 }
 
+// The listeners of an object are kept on its collider between callbacks (up to two): a third
+// listener, or one added or destroyed in between, must still be heard or left out in order.
+TEST_F(Triggers, EveryListenerOfAnObjectHearsInComponentOrder) {
+    Object* zone = Zone("Zone", {0, 0});
+    Journal second;
+    Journal third;
+    zone->AddComponent<Ear>(&second);
+    Ear* last = zone->AddComponent<Ear>(&third);
+    Object* unit = Unit("Unit", {10, 0});
+    Step();
+    Place(unit, {0, 0});
+    EXPECT_EQ(Step(), (Journal{"Zone enter Unit", "Unit enter Zone"}));
+    EXPECT_EQ(second, Journal{"Zone enter Unit"});
+    EXPECT_EQ(third, Journal{"Zone enter Unit"});
+
+    Component::Destroy(last);
+    Place(unit, {10, 0});
+    EXPECT_EQ(Step(), (Journal{"Zone exit Unit", "Unit exit Zone"}));
+    EXPECT_EQ(second, (Journal{"Zone enter Unit", "Zone exit Unit"}));
+    EXPECT_EQ(third, Journal{"Zone enter Unit"}) << "a destroyed listener hears nothing";
+
+    Journal added;
+    zone->AddComponent<Ear>(&added);
+    Place(unit, {0, 0});
+    Step();
+    EXPECT_EQ(added, Journal{"Zone enter Unit"});
+}
+
 TEST_F(Triggers, ATeleportFromOneZoneToAnotherExitsBeforeItEnters) {
     Zone("Left", {-5, 0});
     Zone("Right", {5, 0});

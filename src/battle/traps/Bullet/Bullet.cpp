@@ -43,7 +43,12 @@ glm::quat AboutDepth(float degrees) {
 }  // namespace
 
 const Tables::BulletData* Bullet::tbl() const {
-    return Tables::Bullet::Get(_id);
+    const uint64_t generation = Tables::Bullet::Generation();
+    if (_row != nullptr && _rowGeneration == generation) return _row;
+    // A missing row is not kept, so it is looked up (and logged) each time as before.
+    _row = Tables::Bullet::Get(_id);
+    _rowGeneration = generation;
+    return _row;
 }
 
 float Bullet::_curveHeight() const {

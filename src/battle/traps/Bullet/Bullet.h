@@ -52,7 +52,10 @@ public:
     Bullet(const Bullet& other) = default;
 
     // The design row id (Tables::Bullet), read again from the table each time it is needed.
-    virtual void Init(const std::string& id) { _id = id; }
+    virtual void Init(const std::string& id) {
+        _id = id;
+        _row = nullptr;
+    }
     const std::string& id() const { return _id; }
     // The row of the id, or null (the table logs the missing key).
     const Tables::BulletData* tbl() const;
@@ -130,6 +133,9 @@ protected:
     glm::vec3 _randOffset{0.0f};  // inside the unit sphere, drawn at each activation
     Dir _dir = Dir::left;
     std::string _id;
+    // The row of _id, while the table's generation is _rowGeneration; null: look it up.
+    mutable const Tables::BulletData* _row = nullptr;
+    mutable uint64_t _rowGeneration = 0;
     MOVE_TYPE _moveType = MOVE_TYPE::Arc;
     float _speefOffset = 6.0f;  // speed factor of the straight moves
     bool _isRecycled = true;    // out of a flight until Activate
