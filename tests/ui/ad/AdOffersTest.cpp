@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Port.h"
 #include "foundation/StringEx.h"
+#include "support/AdDoubles.h"
 #include "support/GameWorld.h"
 #include "ui/ad/UIADButton.h"
 #include "ui/text/RichTxt.h"
@@ -30,29 +31,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class AnsweredAds : public AdsManager {
-public:
-    void ShowRewardVideoAds(ResultCallback onComplete) override { pending.push_back(std::move(onComplete)); }
-    void Answer(eResult result) {
-        std::vector<ResultCallback> calls;
-        calls.swap(pending);
-        for (ResultCallback& call : calls) call(result);
-    }
-    std::vector<ResultCallback> pending;
-};
-
-class OnlineChecker : public InternetChecker {
-public:
-    void Check(ResultCall onResult) override { onResult(online); }
-    bool online = true;
-};
-
-class EventLog : public LogDispatch {
-public:
-    void Send(LogData& logData) override { events.push_back(logData.Key() + "/" + logData.SubName()); }
-    void SendConsumeAsset(UserData::AssetKind, int32_t, const std::string&, const std::string&) override {}
-    Strings events;
-};
+using gametest::AnsweredAds;
+using gametest::EventLog;
+using gametest::OnlineChecker;
 
 // The shipped tables with the offer countdown at 10 s.
 Tables::TableMan::TextSource TenSecondOffers() {
