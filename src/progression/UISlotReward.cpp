@@ -39,6 +39,8 @@ std::string CountText(int64_t count) {
 
 }  // namespace
 
+UISlotReward::UISlotReward(const UISlotReward& other) = default;
+
 UISlotReward::Look UISlotReward::LookOf(UIKind uKind) {
     switch (uKind) {
         case UIKind::openReward: return {AnimState::disappear, false, 0};

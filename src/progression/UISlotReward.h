@@ -58,7 +58,8 @@ public:
     static Look LookOf(UIKind uKind);
 
     UISlotReward() = default;
-    UISlotReward(const UISlotReward& other) : UISlot(other) {}
+    // Instantiating a template copies every field; the clone's references then point into the clone.
+    UISlotReward(const UISlotReward& other);
 
     engine::Ref<UIText> txtCount;
     engine::Ref<engine::Image> iconCard;

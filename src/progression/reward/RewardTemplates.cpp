@@ -1,4 +1,4 @@
-// The reward display's and reward slot's layouts.
+// The layouts of the reward display, the lucky box game and their slots.
 #include "progression/reward/RewardTemplates.h"
 
 #include <string>
@@ -12,10 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "progression/Pop_LuckyBox.h"
 #include "progression/UISlotReward.h"
 #include "progression/reward/Pop_OpenReward.h"
 #include "progression/reward/UIRewardMultiplier.h"
 #include "ui/UITemplates.h"
+#include "ui/ad/UIADButton.h"
 #include "ui/behaviour/UICloseTimer.h"
 #include "ui/text/RichTxt.h"
 #include "ui/toggle/ActiveToggler.h"
@@ -25,6 +28,7 @@ namespace UI {
 namespace {
 
 const glm::vec2 kMiddle(0.5f);
+constexpr const char* kSlotFolder = "Prefabs/UI/Slot/";
 
 engine::Object* Node(engine::Object* parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
                      glm::vec2 position = {}) {
@@ -59,9 +63,9 @@ ActiveToggler* Badge(engine::Object* slot, const std::string& name, glm::vec2 an
     return toggler;
 }
 
-void BuildSlot(engine::Object& root) {
+UISlotReward* MakeRewardSlot(engine::Object& root) {
     auto* slot = root.AddComponent<UISlotReward>();
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({170.0f, 200.0f});
+    root.GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({170.0f, 200.0f});
     slot->frame = Fill(&root, engine::Color{0.25f, 0.22f, 0.32f, 1.0f});
     for (auto [field, name] : {std::pair{&slot->iconCard, "IconCard"}, std::pair{&slot->iconAsset, "IconAsset"},
                                std::pair{&slot->iconItemBox, "IconItemBox"}}) {
@@ -80,6 +84,65 @@ void BuildSlot(engine::Object& root) {
     sound->SetActive(false);
     slot->objAppearSound = sound;
     slot->anim = root.AddComponent<engine::Animator>();
+    return slot;
+}
+
+void BuildSlot(engine::Object& root) {
+    MakeRewardSlot(root);
+}
+
+engine::ParticleSystem* Glow(engine::Object* parent, const std::string& name) {
+    engine::Object* fx = Node(parent, name, kMiddle, {200.0f, 200.0f});
+    return fx->AddComponent<engine::ParticleSystem>();
+}
+
+void BuildLuckyBoxSlot(engine::Object& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({260.0f, 260.0f});
+    auto* box = root.AddComponent<UISlotLuckyBox>();
+    box->fxPurple = Glow(&root, "FxPurple");
+    box->fxOutline = Glow(&root, "FxOutline");
+    engine::Object* inside = Node(&root, "Reward", kMiddle, {170.0f, 200.0f});
+    box->slotReward = MakeRewardSlot(*inside);
+    engine::Object* lid = Node(&root, "Lid", kMiddle, {260.0f, 260.0f});
+    Fill(lid, engine::Color{0.55f, 0.35f, 0.15f, 1.0f}, true);
+    box->btn = lid->AddComponent<engine::Button>();
+    box->anim = root.AddComponent<engine::Animator>();
+}
+
+void BuildLuckyBox(engine::Object& root, Pop_LuckyBox& popup) {
+    Fill(Node(&root, "Blind", kMiddle, {1080.0f, 1920.0f}), engine::Color{0.0f, 0.0f, 0.0f, 0.75f}, true);
+    engine::Object* frame = Node(&root, "Frame", kMiddle, {1000.0f, 1300.0f});
+    Fill(frame, engine::Color{0.12f, 0.1f, 0.16f, 0.95f});
+    popup.frame = frame;
+    popup.leftCount = Caption(frame, "Keys", {0.5f, 0.93f}, {600.0f, 70.0f}, {}, 44);
+    engine::Object* guide = Node(frame, "GuideOpen", {0.5f, 0.86f}, {800.0f, 60.0f});
+    Caption(guide, "Text", kMiddle, {800.0f, 60.0f}, {}, 34);
+    popup.objGuideOpenText = guide;
+    engine::Object* holder = Node(frame, "Boxes", {0.5f, 0.55f}, {900.0f, 600.0f});
+    popup.holder = holder;
+
+    engine::Object* ad = Node(frame, "AdTimer", {0.5f, 0.2f}, {520.0f, 150.0f});
+    engine::Object* body = Node(ad, "Body", kMiddle, {520.0f, 150.0f});
+    auto* toggle = ad->AddComponent<ActiveToggler>();
+    toggle->AddGroup(body);
+    Fill(body, engine::Color{0.9f, 0.6f, 0.15f, 1.0f}, true);
+    auto* timer = ad->AddComponent<UIAdTimer>();
+    timer->toggle = toggle;
+    timer->btn = body->AddComponent<engine::Button>();
+    timer->txtGuide = Caption(body, "Guide", {0.5f, 0.65f}, {500.0f, 60.0f}, {}, 38);
+    timer->txtLeftTime = Caption(body, "LeftTime", {0.5f, 0.22f}, {500.0f, 44.0f}, {}, 30);
+    timer->imgLeftTime = Fill(Node(body, "LeftFill", {0.5f, 0.0f}, {520.0f, 12.0f}), engine::Color::White());
+    body->SetActive(false);
+    popup.adTimer = timer;
+
+    engine::Object* close = Node(&root, "CloseButton", {0.5f, 0.08f}, {400.0f, 110.0f});
+    Fill(close, engine::Color{0.3f, 0.3f, 0.3f, 0.9f}, true);
+    popup.btnClose = close->AddComponent<engine::Button>();
+    auto* closeTimer = close->AddComponent<UICloseTimer>();
+    closeTimer->isSelfAppear = false;  // it follows the keys
+    closeTimer->txtDesc = Caption(close, "Text", kMiddle, {380.0f, 90.0f}, {}, 34);
+    closeTimer->btnImage = close->GetComponent<engine::Image>();
+    popup.closeTimer = closeTimer;
 }
 
 void BuildOpenReward(engine::Object& root, Pop_OpenReward& popup) {
@@ -128,7 +191,9 @@ void BuildOpenReward(engine::Object& root, Pop_OpenReward& popup) {
 
 TemplateRegistry::List RewardTemplates::List() {
     return {UITemplates::Screen<Pop_OpenReward>(UIID::Pop_OpenReward, &BuildOpenReward),
-            {std::string("Prefabs/UI/Slot/") + UISlotReward::kTemplate, &BuildSlot}};
+            {std::string(kSlotFolder) + UISlotReward::kTemplate, &BuildSlot},
+            UITemplates::Screen<Pop_LuckyBox>(UIID::Pop_LuckyBox, &BuildLuckyBox),
+            {std::string(kSlotFolder) + UISlotLuckyBox::kTemplate, &BuildLuckyBoxSlot}};
 }
 
 }  // namespace UI

@@ -1,5 +1,6 @@
-// RewardTemplates: the layouts of the reward display (Pop_OpenReward) and of the reward slot
-// (UISlotReward), built in code as the game's other screens are.
+// RewardTemplates: the layouts of the reward display (Pop_OpenReward), the lucky box game
+// (Pop_LuckyBox) and their slots (UISlotReward, UISlotLuckyBox), built in code as the game's other
+// screens are.
 #pragma once
 
 #include "app/TemplateRegistry.h"
