@@ -9,6 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/animator/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,15 @@ UIText* Caption(engine::Object* parent, const std::string& name, glm::vec2 ancho
     auto* label = object->AddComponent<RichTxt>();
     label->textUI = text;
     return label;
+}
+
+// Cells laid out in rows of `columns`, centred.
+void Grid(engine::Object* holder, glm::vec2 cell, int columns) {
+    auto* grid = holder->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing({20.0f, 20.0f});
+    grid->SetConstraint(engine::GridConstraint::FixedColumnCount, columns);
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
 }
 
 ActiveToggler* Badge(engine::Object* slot, const std::string& name, glm::vec2 anchor, engine::Color color) {
@@ -119,6 +129,7 @@ void BuildLuckyBox(engine::Object& root, Pop_LuckyBox& popup) {
     Caption(guide, "Text", kMiddle, {800.0f, 60.0f}, {}, 34);
     popup.objGuideOpenText = guide;
     engine::Object* holder = Node(frame, "Boxes", {0.5f, 0.55f}, {900.0f, 600.0f});
+    Grid(holder, {260.0f, 260.0f}, 3);
     popup.holder = holder;
 
     engine::Object* ad = Node(frame, "AdTimer", {0.5f, 0.2f}, {520.0f, 150.0f});
@@ -149,6 +160,7 @@ void BuildOpenReward(engine::Object& root, Pop_OpenReward& popup) {
     Fill(Node(&root, "Blind", kMiddle, {1080.0f, 1920.0f}), engine::Color{0.0f, 0.0f, 0.0f, 0.75f}, true);
     popup.txtTitle = Caption(&root, "Title", {0.5f, 0.78f}, {900.0f, 110.0f}, {}, 64);
     engine::Object* grid = Node(&root, "Grid", {0.5f, 0.52f}, {960.0f, 560.0f});
+    Grid(grid, {170.0f, 200.0f}, 5);
     popup.grid = grid;
 
     auto* animator = root.AddComponent<UIPopOpenRewardAnimator>();
