@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boot/ServiceBootLinks.h"
 #include "data/rules/CondiMan.h"
 #include "data/rules/ConditionKind.h"
 #include "data/save/Shop.h"
@@ -189,6 +190,17 @@ TEST_F(RewardedAdsTest, TheRewardPassesTheRevenueRecordToAttribution) {
     for (const engine::Json& line : platform::Trace::ReadLines(services->GetAttribution().GetTrace().Path()))
         tracked += line.value("call", std::string()) == "TrackAdRevenue" ? 1 : 0;
     EXPECT_EQ(tracked, 1u);
+}
+
+TEST_F(RewardedAdsTest, TheBootStepInstallsTheServiceOverTheSeam) {
+    ASSERT_TRUE(ServiceBootLinks().AdsManagerInitialize());
+    auto* service = dynamic_cast<RewardedAdsManager*>(&AdsManager::In());
+    ASSERT_NE(service, nullptr);
+    harness.StepFrames(4);
+    EXPECT_TRUE(service->IsRewardedAdReady());
+    Ask();
+    harness.StepSeconds(8.0);
+    EXPECT_EQ(answers, std::vector<eResult>{eResult::Success});
 }
 
 }  // namespace
