@@ -32,7 +32,9 @@ constexpr const char* kUsage =
     "                  the result close by themselves), for this run only\n"
     "  --show NAME     show the developer test scene NAME (a motion or sensing prototype, such as\n"
     "                  Bullet_Homming or TestLaser) in place of the configuration panel; only with\n"
-    "                  the developer flag Config on in GlobalData/GlobalData.json\n"
+    "                  the developer flag Config on in GlobalData/GlobalData.json. A screen id\n"
+    "                  (such as Pop_LuckyBox or Pop_OpenReward) instead opens that screen with a\n"
+    "                  sample parameter over the lobby when the boot ends\n"
     "  --check-data [folder]\n"
     "                  check the design data of a data folder laid out like assets/ (default: the\n"
     "                  assets the game loads); prints one line per fault, exits 1 when there is one\n"
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
             options.stage = std::string(*text);
         } else if (arg == "--show") {
             auto text = value(arg);
-            if (!text || text->empty() || (*text)[0] == '-') return UsageError("--show needs a scene name");
+            if (!text || text->empty() || (*text)[0] == '-') return UsageError("--show needs a scene or screen name");
             options.devScene = std::string(*text);
         } else if (arg == "--autoplay") {
             options.autoplay = true;

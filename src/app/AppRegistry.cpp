@@ -12,6 +12,7 @@
 #include "battle/hud/panel/PanelTemplates.h"
 #include "battle/hud/pause/PauseTemplates.h"
 #include "battle/hud/result/ResultTemplates.h"
+#include "progression/reward/RewardTemplates.h"
 #include "battle/hud/roulette/RouletteTemplates.h"
 #include "battle/hud/wave/WaveHudTemplates.h"
 #include "battle/hud/wavectl/WaveControlTemplates.h"
@@ -93,6 +94,7 @@ void AppRegistry::RegisterAll(engine::Runtime& runtime) {
                                                             {"battle-pause", UI::PauseTemplates::List()},
                                                             {"battle-wave-hud", WaveHudTemplates::List()},
                                                             {"battle-hud-result", ResultTemplates::List()},
+                                                            {"progression-reward", UI::RewardTemplates::List()},
                                                             {"app-cheat", UI::CheatTemplates::List()}});
     MergeShotTemplates::Register(runtime.TemplateStore());
     AppPools::Register();

@@ -105,6 +105,7 @@ void Pan_Title::OnStartGame() {
 GameScene Pan_Title::ChooseScene() {
     RunPlan& plan = RunPlan::Current();
     if (plan.PlaysStage()) return ChoosePlannedStage(plan);
+    if (plan.ShowsScreen()) return GameScene::Lobby;  // the screen opens over the lobby
     std::string tutorialStage;
     try {
         tutorialStage = Tables::Tutorial::GetTutorialSceneStage();

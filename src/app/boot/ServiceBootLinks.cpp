@@ -2,6 +2,7 @@
 #include "app/boot/ServiceBootLinks.h"
 
 #include "services/LogMan.h"
+#include "services/ads/RewardedAdsManager.h"
 #include "services/sdk/AnalyticsSdkManager.h"
 #include "services/sdk/AttributionSdkManager.h"
 #include "services/sdk/SocialSdkManager.h"
@@ -22,6 +23,11 @@ bool ServiceBootLinks::AttributionSdkManagerInitialize() {
     AttributionSdkManager* manager = AttributionSdkManager::In();
     if (manager != nullptr) manager->Initialize();
     return manager != nullptr;
+}
+
+bool ServiceBootLinks::AdsManagerInitialize() {
+    RewardedAdsManager::InstallNew();
+    return true;
 }
 
 bool ServiceBootLinks::LogManInit() {

@@ -1,15 +1,19 @@
 // The first scene's, the configuration scene's and the lobby's set-ups.
 #include "app/modes/SceneModes.h"
 
+#include <optional>
+
 #include "app/Velmora/PoolingSystem/PoolMan.h"
 #include "app/modes/ModeLinks.h"
 #include "app/pools/PoolFactory.h"
 #include "app/run/RunPlan.h"
+#include "app/run/ScreenSamples.h"
 #include "app/scene/GameMan.h"
 #include "app/sound/SoundMan.h"
 #include "battle/devtest/DevTestScenes.h"
 #include "data/save/UserDataMan.h"
 #include "data/tables/GlobalData.h"
+#include "engine/text/EnumNames.h"
 #include "engine/tween/Tweens.h"
 #include "ui/AndroidBack.h"
 #include "ui/UIIDEx.h"
@@ -64,4 +68,10 @@ void Lobby::Play() {
     if (lobbyScreen == nullptr) L("the lobby screen could not be opened");
     if (!ModeLinks::In().LobbyManInit(lobbyScreen))
         L("the lobby manager is not built yet: the lobby screen opens without LobbyMan.Init");
+    // The boot has ended: a screen asked for on the command line opens now.
+    RunPlan& plan = RunPlan::Current();
+    if (plan.ShowsScreen()) {
+        const std::optional<UIID> screen = engine::TryParseEnum<UIID>(plan.screen);
+        if (!screen || ScreenSamples::Open(*screen) == nullptr) plan.Fail("the screen " + plan.screen + " did not open");
+    }
 }

@@ -167,6 +167,7 @@ std::vector<PoolPlan> PoolPreloads::Lobby() {
                                         {"UISlotShopDiamond", 6},
                                         {"UISlotShopGold", 6},
                                         {"UISlotReward", 12},
+                                        {"UISlotLuckyBox", 6},
                                         {"UISlotShopCardCount", 4},
                                         {"UISlotCardStatUpgrade", 4},
                                         {"UISlotStarRewardChapter", 4},

@@ -37,6 +37,8 @@
 #include "foundation/DevelopeCommon/DevCommon.h"
 #include "foundation/TimeQuery.h"
 #include "platform/PlatformServices.h"
+#include "engine/text/EnumNames.h"
+#include "ui/UIID.h"
 
 namespace {
 
@@ -148,9 +150,14 @@ bool GameSetup::Build() {
     plan.autoplay = options_.autoplay;
     plan.devScene = options_.devScene;
     if (plan.ShowsDevScene() && !devtest::DevTestScenes::Has(plan.devScene)) {
-        error_ = "--show: no developer scene is named " + plan.devScene + " (the scenes: " +
-                 devtest::DevTestScenes::NameList() + ")";
-        return false;
+        // Not a developer scene: a screen id opens that screen when the boot ends.
+        if (!engine::TryParseEnum<UIID>(plan.devScene)) {
+            error_ = "--show: no developer scene is named " + plan.devScene + ", nor is a screen (the scenes: " +
+                     devtest::DevTestScenes::NameList() + ")";
+            return false;
+        }
+        plan.screen = std::move(plan.devScene);
+        plan.devScene.clear();
     }
     if (options_.autoplay && !RunPlan::ApplyAutoplay()) {
         error_ = "--autoplay: the auto-play settings asset cannot be read";
@@ -236,6 +243,7 @@ std::string GameSetup::ReportLine(int64_t frames) const {
     report["exceptions"] = runtime_->ExceptionCount();
     const RunPlan& plan = RunPlan::Current();
     if (plan.ShowsDevScene()) report["show"] = plan.devScene;
+    if (plan.ShowsScreen()) report["show"] = plan.screen;
     if (plan.PlaysStage()) {
         const BattleReport& battle = BattleReport::Current();
         report["stage"] = plan.stageId;

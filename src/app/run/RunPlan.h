@@ -1,7 +1,7 @@
 // RunPlan: what this run's command line asks beyond the usual start: a stage to play as soon as the
 // boot ends (the title goes straight to its battle), optionally played by the developer auto-player,
-// or a developer test scene to show in place of the configuration panel. All live in memory for
-// this run only; nothing of it is saved.
+// a developer test scene to show in place of the configuration panel, or a screen to open with a
+// sample parameter once the lobby is up. All live in memory for this run only; nothing is saved.
 #pragma once
 
 #include <functional>
@@ -14,11 +14,14 @@ public:
     // A developer test scene (devtest::DevTestScenes) to show; empty: none. Shown only when the
     // developer flag Config sends the first scene to the configuration scene.
     std::string devScene;
+    // A screen id (UIID name) to open over the lobby when the boot ends; empty: none.
+    std::string screen;
     std::string error;           // why the planned stage could not be played; empty when it could
     std::function<void()> quit;  // ends the run (set by the command line)
 
     bool PlaysStage() const { return !stageId.empty(); }
     bool ShowsDevScene() const { return !devScene.empty(); }
+    bool ShowsScreen() const { return !screen.empty(); }
 
     // The plan of the current run (a new runtime starts with an empty one).
     static RunPlan& Current();

@@ -22,6 +22,7 @@
 #include "foundation/LogEx.h"
 #include "foundation/StringEx.h"
 #include "ui/AndroidBack.h"
+#include "ui/ad/UIADButton.h"
 #include "ui/behaviour/UICloseTimer.h"
 #include "ui/text/UIText.h"
 
@@ -37,8 +38,6 @@ void Pop_SkillBonus::OnAwake() {
     UIObject::OnAwake();
     if (engine::Button* button = btnMsgBox.Get())
         button->onClick.Add(engine::Delegate<void()>(this, &Pop_SkillBonus::OnBtnMsgBox));
-    if (engine::Button* button = adBtn.Get())
-        button->onClick.Add(engine::Delegate<void()>(this, &Pop_SkillBonus::OnBtnShowAd));
     if (engine::Button* button = btnClose.Get())
         button->onClick.Add(engine::Delegate<void()>(this, &Pop_SkillBonus::OnBtnClose));
 }
@@ -48,7 +47,7 @@ void Pop_SkillBonus::OnOpen(const UIParamPtr& openParam) {
     AndroidBack::Push(this, &Pop_SkillBonus::OnBtnClose);
     msgStep = 1;
     granted = false;
-    if (engine::Button* button = adBtn.Get()) button->Owner()->SetActive(false);
+    if (UIADButton* offer = adButton.Get()) offer->Hide();
     Refresh();
     const std::string greeting = popMsgs.empty() ? std::string() : ExtentionMethod::GetRandomValue(popMsgs);
     ShowMessage(greeting.empty() ? std::string() : StringEx::ToLang(greeting));
@@ -132,24 +131,9 @@ void Pop_SkillBonus::OnBtnMsgBox() {
 }
 
 void Pop_SkillBonus::AppearAd() {
-    if (engine::Button* button = adBtn.Get()) button->Owner()->SetActive(true);
-    LogDataEx::Send(LogEvent::AD_Impression, engine::ToString(Contents::SkillBonus));
-}
-
-void Pop_SkillBonus::OnBtnShowAd() {
-    // A tap while an ad is on its way is refused by the purchase rules themselves; an offline
-    // check gives no answer at all, so nothing here may wait for one before the next tap.
-    if (granted || isClosed || closingInProgress) return;
-    Logic_Purchase* purchase = Logic_Purchase::In();
-    if (purchase == nullptr) return;
-    purchase->OnAdsPurchase(ResultCallback(*this, [this](eResult result) { OnAdResult(result); }));
-}
-
-void Pop_SkillBonus::OnAdResult(eResult result) {
-    if (result != eResult::Success) return;  // the offer stays as it was
-    if (engine::Button* button = adBtn.Get()) button->Owner()->SetActive(false);
-    LogDataEx::Send(LogEvent::AD_Watch_RV, engine::ToString(Contents::SkillBonus));
-    OnCompleteShowAD();
+    // A tap while an ad is on its way is refused by the purchase rules themselves.
+    if (UIADButton* offer = adButton.Get())
+        offer->Appear(engine::Delegate<void()>(this, &Pop_SkillBonus::OnCompleteShowAD), Contents::SkillBonus);
 }
 
 void Pop_SkillBonus::OnCompleteShowAD() {

@@ -24,6 +24,7 @@ namespace UI {
 class UIText;
 class UISlotSkill;
 class UICloseTimer;
+class UIADButton;
 
 class Pop_SkillBonus : public UIObject {
 public:
@@ -41,7 +42,9 @@ public:
     std::vector<std::string> popMsgs = {"skill_bonus_msg01", "skill_bonus_msg02", "skill_bonus_msg03"};
     engine::Ref<engine::Animator> fingerHolder;  // the tap hint
     engine::Ref<engine::Button> btnMsgBox;
-    // The rewarded-ad offer: shown with the skill's description, pays through the purchase rules.
+    // The rewarded-ad offer: shown with the skill's description, pays through the purchase rules;
+    // adBtn is its tap area, shown and hidden with the offer.
+    engine::Ref<UIADButton> adButton;
     engine::Ref<engine::Button> adBtn;
     engine::Ref<UICloseTimer> closeTimer;
     engine::Ref<engine::Button> btnClose;
@@ -61,15 +64,13 @@ public:
     void ShowMessage(const std::string& message);
     void OnMessageComplete();
     void OnBtnMsgBox();
-    // The ad offer's button: asks for a rewarded ad; only Success takes the skill.
-    void OnBtnShowAd();
+    // Run by the ad offer for a watched ad: takes the skill.
     void OnCompleteShowAD();
     // The close button; it takes no tap before the close timer has let it appear.
     void OnBtnClose();
 
 private:
     void AppearAd();
-    void OnAdResult(eResult result);
     void ShowFinger(bool isOn);
     void ReleaseSpeed();
 

@@ -91,6 +91,15 @@ void CheckExtras(CheckContext& c) {
                      std::vector<LuckyBoxKind>{LuckyBoxKind::normal, LuckyBoxKind::middleBoss,
                                                LuckyBoxKind::boss, LuckyBoxKind::pvp},
                      [](const LuckyBoxData& row) { return row.boxKind; });
+        // The popup draws six boxes of a kind: rows that can be drawn must allow six picks together.
+        for (const auto& [kind, rows] : lucky.datas) {
+            int32_t picks = 0;
+            for (const LuckyBoxData& row : rows)
+                if (row.ratio > 0 && row.duplicateLimit > 0) picks += row.duplicateLimit;
+            if (picks < 6)
+                c.Add("LuckyBox", std::string(engine::ToString(kind)), "duplicateLimit",
+                      "the boxes of this kind allow " + std::to_string(picks) + " picks, fewer than the 6 shown");
+        }
     }
     const PvpLeagueDataSet& leagues = PvpLeague::Db();
     const PvpLeagueData* top = nullptr;

@@ -48,6 +48,12 @@ Loading* Loading::Show(float maxDuration, engine::Delegate<void()> onHide) {
     return Set(maxDuration, std::move(onHide))->Open();
 }
 
+Loading* Loading::ShowRealTime(float maxDuration) {
+    std::shared_ptr<Param> param = Set(maxDuration);
+    param->realTime = true;
+    return param->Open();
+}
+
 Loading* Loading::Param::Open() {
     std::shared_ptr<Param> self = weak_from_this().lock();
     if (!self) {
@@ -92,9 +98,10 @@ void Loading::OnOpen(const UIParamPtr& openParam) {
 void Loading::AddRequest(std::shared_ptr<Param> request) {
     const uint64_t id = ++nextRequestId;
     const float limit = request ? request->maxDuration : 0.0f;
+    const bool realTime = request && request->realTime;
     requests.push_back({std::move(request), id});
     if (limit > 0.0f) {
-        engine::TimedCalls::Invoke(*this, TimerName(id), limit, [this, id] { Release(id); });
+        engine::TimedCalls::Invoke(*this, TimerName(id), limit, [this, id] { Release(id); }, realTime);
     }
 }
 

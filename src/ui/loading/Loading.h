@@ -22,11 +22,17 @@ public:
     public:
         // Seconds of game time after which this wait ends by itself; 0 or less waits for Hide.
         float maxDuration = 0.0f;
+        // The limit counts real seconds instead (waits for outside answers that must end even while
+        // the game is paused at time scale 0).
+        bool realTime = false;
         // Runs once when this wait ends, however it ends (Hide, its time limit, a close-all).
         engine::Delegate<void()> onHide;
 
         int32_t PoolAmount() const override { return 1; }
-        void Clear() override { onHide = nullptr; }
+        void Clear() override {
+            onHide = nullptr;
+            realTime = false;
+        }
         // Adds this wait to the open overlay, or opens the overlay on "UIGame" for it. Returns the
         // overlay (also In()), or null when nothing could open.
         Loading* Open();
@@ -41,6 +47,8 @@ public:
     // The overlay opened by the last Show; null after Hide, or once its object is gone.
     static Loading* In();
     static Loading* Show(float maxDuration, engine::Delegate<void()> onHide = nullptr);
+    // Show with a limit in real seconds.
+    static Loading* ShowRealTime(float maxDuration);
     static std::shared_ptr<Param> Set(float maxDuration, engine::Delegate<void()> onHide = nullptr);
     // Ends one wait: the newest one without a time limit, else the newest one. The overlay closes
     // with the last wait. Without an overlay: the warning above and nothing else.

@@ -92,7 +92,7 @@ TEST_F(PoolFactoryTest, LobbyAndBattleFillTheirOwnSlotPool) {
         size_t reward, ranking, cheat;
         size_t slotInstances;
     };
-    for (const Case& c : {Case{GameScene::Lobby, 12, 100, 20, 463}, Case{GameScene::Game, 6, 0, 10, 51}}) {
+    for (const Case& c : {Case{GameScene::Lobby, 12, 100, 20, 469}, Case{GameScene::Game, 6, 0, 10, 51}}) {
         SCOPED_TRACE(engine::EnumName(c.scene));
         const auto creations = MadeFor(c.scene);
         EXPECT_EQ(Idle("UISlot", "UISlotReward"), c.reward);

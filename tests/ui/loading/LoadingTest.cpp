@@ -73,6 +73,22 @@ TEST_F(LoadingTest, ShowWithALimitClosesItselfAfterThatMuchGameTime) {
     EXPECT_EQ(hidden.size(), 1u) << "onHide runs once";
 }
 
+TEST_F(LoadingTest, ARealTimeLimitEndsTheWaitWhileTheGameIsPaused) {
+    engine::Time::SetScale(0.0f);
+    Loading* overlay = Loading::ShowRealTime(1.0f);
+    ASSERT_NE(overlay, nullptr);
+    harness.StepSeconds(0.9);
+    EXPECT_TRUE(overlay->IsOpened());
+    harness.StepSeconds(0.2);
+    EXPECT_FALSE(overlay->IsOpened()) << "real seconds, not game time";
+    EXPECT_FALSE(AndroidBack::locked());
+
+    Loading* gameTime = Loading::Show(1.0f);
+    harness.StepSeconds(3.0);
+    EXPECT_TRUE(gameTime->IsOpened()) << "a game-time limit still waits for the game";
+    Loading::Hide();
+}
+
 TEST_F(LoadingTest, HideEndsAnUnlimitedWaitAndASecondHideWarns) {
     Loading* overlay = Loading::Show(0.0f, Note("f"));
     harness.StepSeconds(5.0);

@@ -23,8 +23,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UITemplates.h"
+#include "ui/ad/UIADButton.h"
 #include "ui/behaviour/UICloseTimer.h"
 #include "ui/text/RichTxt.h"
+#include "ui/toggle/ActiveToggler.h"
 
 namespace {
 
@@ -140,9 +142,16 @@ void BuildSkillBonus(engine::Object& root, UI::Pop_SkillBonus& popup) {
     finger->SetActive(false);
 
     engine::Object* ad = Box(panel, "AdButton", {0.5f, 0.14f}, {460.0f, 130.0f});
-    popup.adBtn = TapArea(ad, engine::Color{0.9f, 0.6f, 0.15f, 1.0f});
-    Label(ad, "Guide", kCentre, {440.0f, 110.0f}, {}, 40)->SetText("AD");
-    ad->SetActive(false);
+    engine::Object* adBody = Box(ad, "Body", kCentre, {460.0f, 130.0f});
+    popup.adBtn = TapArea(adBody, engine::Color{0.9f, 0.6f, 0.15f, 1.0f});
+    auto* adToggle = ad->AddComponent<UI::ActiveToggler>();
+    adToggle->AddGroup(adBody);
+    auto* offer = ad->AddComponent<UI::UIADButton>();
+    offer->toggle = adToggle;
+    offer->btn = popup.adBtn;
+    offer->txtGuide = Label(adBody, "Guide", kCentre, {440.0f, 110.0f}, {}, 40);
+    popup.adButton = offer;
+    adBody->SetActive(false);
 
     engine::Object* close = Box(&root, "CloseButton", {0.5f, 0.12f}, {400.0f, 110.0f});
     popup.btnClose = TapArea(close, engine::Color{0.3f, 0.3f, 0.3f, 0.9f});
