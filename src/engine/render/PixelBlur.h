@@ -15,10 +15,21 @@ public:
     // Passes over the rectangle; two boxes make a tent, close enough to a gaussian at UI sizes.
     static constexpr int kPasses = 2;
 
+    // A pixel's four channels as two 64-bit words of two 32-bit lanes (channels 0 and 2, then 1
+    // and 3): running sums add two channels at a time and never carry between lanes.
+    struct Lanes {
+        uint64_t even = 0;
+        uint64_t odd = 0;
+    };
+    // Buffers kept between calls, so a blurred popup allocates nothing per frame.
+    struct Scratch {
+        std::vector<uint32_t> image;  // the rows' pass
+        std::vector<Lanes> sums;      // the columns' running sums
+    };
+
     // `area` in pixel rows top to bottom, cut to the image; `radius` in pixels (0 leaves it as is).
-    // `scratch` is reused between calls so a blurred popup allocates nothing per frame.
     static void Blur(uint32_t* pixels, int width, int height, int pitch, IntRect area, int radius,
-                     std::vector<uint32_t>& scratch);
+                     Scratch& scratch);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/PixelBlur.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftwareRasterizer.h"
 
@@ -78,7 +79,7 @@ private:
     std::unordered_map<Key, Texture, KeyHash> textures_;
     std::vector<uint8_t> scratch_;
     std::vector<uint32_t> blurPixels_;    // window: the read-back rectangle
-    std::vector<uint32_t> blurScratch_;   // the blur's line buffer
+    PixelBlur::Scratch blurScratch_;
     SDL_Texture* blurTexture_ = nullptr;  // window: grown to the largest blurred rectangle
     int blurTextureWidth_ = 0;
     int blurTextureHeight_ = 0;

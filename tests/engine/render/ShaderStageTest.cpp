@@ -50,7 +50,7 @@ TEST(PixelBlurTest, SmoothsItsRectangleAndLeavesTheRestAndTheMeanAlone) {
     std::vector<uint32_t> pixels = Checkerboard(width, height, pitch);
     const std::vector<uint32_t> before = pixels;
     const IntRect area{8, 6, 20, 12};
-    std::vector<uint32_t> scratch;
+    PixelBlur::Scratch scratch;
     PixelBlur::Blur(pixels.data(), width, height, pitch, area, 3, scratch);
 
     EXPECT_LT(Busyness(pixels.data(), pitch, area) * 10, Busyness(before.data(), pitch, area));
@@ -71,7 +71,7 @@ TEST(PixelBlurTest, SmoothsItsRectangleAndLeavesTheRestAndTheMeanAlone) {
 
 TEST(PixelBlurTest, NothingToDoAndAreasBeyondTheImage) {
     const int width = 16, height = 16;
-    std::vector<uint32_t> scratch;
+    PixelBlur::Scratch scratch;
     struct Case {
         const char* name;
         IntRect area;
