@@ -116,17 +116,19 @@ DrawList Stripes(bool blur, bool clipped) {
     return list;
 }
 
-TEST(BlurCommandTest, TheOffscreenBackendBlursOnlyTheRectangleInsideItsClip) {
-    auto backend = SdlRenderBackend::Offscreen(64, 64);
+// The blur of a frame drawn by a backend: smooth inside the rectangle, the rest untouched, and
+// a clip that cuts the rectangle.
+void ExpectBlurredInsideOnly(RenderBackend& backend) {
     auto render = [&](const DrawList& list) {
-        backend->Render(list, Color::Black());
-        auto pixels = backend->ReadPixels();
+        backend.Render(list, Color::Black());
+        auto pixels = backend.ReadPixels();
         EXPECT_TRUE(pixels);
-        return *pixels;
+        return pixels ? *pixels : Bitmap();
     };
     const Bitmap plain = render(Stripes(false, false));
     const Bitmap blurred = render(Stripes(true, false));
     const Bitmap clipped = render(Stripes(true, true));
+    ASSERT_GE(plain.Width(), 64);
 
     auto busyness = [](const Bitmap& b, int x0, int x1, int y0, int y1) {
         long total = 0;
@@ -152,6 +154,25 @@ TEST(BlurCommandTest, TheOffscreenBackendBlursOnlyTheRectangleInsideItsClip) {
         }
     }
     EXPECT_LT(busyness(clipped, 17, 23, 18, 46) * 3, busyness(plain, 17, 23, 18, 46));
+}
+
+TEST(BlurCommandTest, TheOffscreenSurfaceBlursOnlyTheRectangleInsideItsClip) {
+    auto backend = SdlRenderBackend::Offscreen(64, 64);
+    ExpectBlurredInsideOnly(*backend);
+}
+
+TEST(BlurCommandTest, AWindowBlursThroughAReadBackTheSameWay) {
+    testing::Harness harness;
+    ViewOptions options;
+    options.backend = ViewBackend::Window;
+    options.spriteFolder = engine::testing::FixturesDir() / "render" / "no-atlases";
+    std::unique_ptr<View> view;
+    try {
+        view = View::Create(harness.GetRuntime(), options);
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << "no video driver here: " << e.what();
+    }
+    ExpectBlurredInsideOnly(view->Backend());
 }
 
 class OutlineTest : public ::testing::Test {
