@@ -21,10 +21,11 @@ struct Material {
     Material(std::string materialName, Color tint = Color::White(), ShaderPtr materialShader = nullptr)
         : name(std::move(materialName)), color(tint), shader(std::move(materialShader)) {}
 
+    // First, so that a renderer's queue sits beside its sorting order for the frame's scene walk.
+    int renderQueue = kDefaultQueue;
     std::string name;
     Color color = Color::White();
     ShaderPtr shader;  // null: drawn plain
-    int renderQueue = kDefaultQueue;
     std::vector<std::pair<std::string, float>> floats;
 
     const Color& GetColor() const { return color; }
