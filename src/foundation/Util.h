@@ -254,6 +254,10 @@ public:
     static void SetInstancingObject(engine::Object* sceneObject, engine::Object* parent);
     // Depth-first among the descendants (not the object itself), children in index order.
     static engine::Object* FindChild(engine::Object* sceneObject, std::string_view name);
+    // Moves the renderers of the object and its active descendants to renderQueue: the first keeps
+    // offset 0, with `update` each later one is offset by (the first's queue - its own); a renderer
+    // with a sorting order above 0 takes renderQueue + that order instead and its order becomes 0.
+    static void SetRenderInfo(engine::Object* sceneObject, int32_t renderQueue, bool update);
     // At the end of the frame, or after duration seconds of game time.
     static void Destroy(engine::Object* sceneObject, float duration = 0.0f) {
         engine::Object::Destroy(sceneObject, duration);

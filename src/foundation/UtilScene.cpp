@@ -1,8 +1,10 @@
-// Util: scene-object paths and switches, template loading and cloning, transform resets.
+// Util: scene-object paths and switches, render queues, template loading and cloning, transform resets.
+#include <optional>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Util.h"
 
@@ -185,4 +187,23 @@ void Util::TransformIdentityLocal(engine::Transform* parent, engine::Transform* 
     trans->SetLocalPosition(position);
     trans->SetLocalRotation(rotation);
     trans->SetLocalScale(scale);
+}
+
+void Util::SetRenderInfo(engine::Object* sceneObject, int32_t renderQueue, bool update) {
+    if (Missing(sceneObject)) return;
+    std::optional<int32_t> base;
+    for (engine::Renderer* renderer : sceneObject->GetComponentsInChildren<engine::Renderer>(false)) {
+        engine::Material& material = renderer->SharedMaterial();
+        int32_t offset = 0;
+        if (!base) {
+            base = material.renderQueue;
+        } else if (update) {
+            offset = *base - material.renderQueue;
+        }
+        material.renderQueue = renderQueue + offset;
+        if (renderer->SortingOrder() > 0) {
+            material.renderQueue = renderQueue + renderer->SortingOrder();
+            renderer->SetSortingOrder(0);
+        }
+    }
 }

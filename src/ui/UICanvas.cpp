@@ -7,6 +7,7 @@
 
 #include "app/scene/GameMan.h"
 #include "engine/core/Templates.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,6 +40,19 @@ UICanvas::Registry& UICanvas::canvasMap() {
         Registry value;
     };
     return RunState<Slot>().value;
+}
+
+std::shared_ptr<const engine::Material> UICanvas::matGrayScaledSprite() {
+    struct Slot {
+        bool tried = false;
+        std::shared_ptr<const engine::Material> material;
+    };
+    Slot& slot = RunState<Slot>();
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.material = engine::MaterialAsset::Load(GrayScaledSpritePath);
+    }
+    return slot.material;
 }
 
 UICanvas* UICanvas::Get(std::string_view canvasName) {

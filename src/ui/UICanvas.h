@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,7 @@
 namespace engine {
 class Camera;
 class CanvasGroup;
+struct Material;
 class RectTransform;
 }  // namespace engine
 
@@ -64,6 +66,10 @@ public:
     static bool GetInteractable(std::string_view canvasName);
     // Every registered canvas whose name is not in `except`.
     static void SetInteractable(bool isOn, const std::vector<std::string>& except);
+    // The grey material that disabled images draw with, loaded on first use from
+    // "UI/Materials/GrayscaledSprite" and kept for the run; null (logged once) without it.
+    static std::shared_ptr<const engine::Material> matGrayScaledSprite();
+    static constexpr const char* GrayScaledSpritePath = "UI/Materials/GrayscaledSprite";
     // The nearest screen at or above an object, or null.
     static UIObject* FindParent(const engine::Object* object);
     // The nearest canvas at or above an object, or null.

@@ -1,6 +1,6 @@
 // Util: texts and the shared builders, index and bit helpers, time-passed tests under time scale 0,
-// probability walks, geometry, the view test, spawn directions and the scene, template and copy
-// helpers.
+// probability walks, geometry, the view test, spawn directions, render queues and the scene,
+// template and copy helpers.
 #include "foundation/Util.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ScriptedRandom.h"
@@ -270,6 +271,43 @@ TEST_F(UtilSceneTest, SwitchesLayersAndInstancing) {
     EXPECT_EQ(clone->Parent(), child);
     EXPECT_EQ(clone->Tf().LocalPosition(), glm::vec3(3, 4, 0));
     EXPECT_EQ(clone->Tf().LocalScale(), glm::vec3(1));
+}
+
+TEST_F(UtilSceneTest, RenderInfoMovesQueuesByTheFirstRenderersAndTakesSortingOrdersIn) {
+    struct Case {
+        const char* name;
+        bool update;
+        std::vector<int32_t> queues;  // root, a, b; hidden stays untouched
+        std::vector<int32_t> orders;
+    };
+    for (const Case& c : {Case{"update", true, {4000, 4000 + 3000 - 3010, 4002}, {0, 0, 0}},
+                          Case{"no update", false, {4000, 4000, 4002}, {0, 0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        engine::Object* root = engine::Object::Create("root");
+        auto add = [](engine::Object* object, int32_t queue, int32_t order) {
+            auto* line = object->AddComponent<engine::LineRenderer>();
+            line->SharedMaterial().renderQueue = queue;
+            line->SetSortingOrder(order);
+            return line;
+        };
+        engine::Renderer* r0 = add(root, 3000, 0);
+        engine::Renderer* r1 = add(engine::Object::Create("a", root), 3010, -1);
+        engine::Renderer* r2 = add(engine::Object::Create("b", root), 2000, 2);
+        engine::Object* hidden = engine::Object::Create("hidden", root);
+        hidden->SetActive(false);
+        engine::Renderer* r3 = add(hidden, 1234, 5);
+
+        Util::SetRenderInfo(root, 4000, c.update);
+        EXPECT_EQ(r0->RenderQueue(), c.queues[0]);
+        EXPECT_EQ(r1->RenderQueue(), c.queues[1]);
+        EXPECT_EQ(r2->RenderQueue(), c.queues[2]);  // its order 2 instead of an offset
+        EXPECT_EQ(r2->SortingOrder(), 0);
+        EXPECT_EQ(r1->SortingOrder(), -1);  // only orders above 0 are taken in
+        EXPECT_EQ(r3->RenderQueue(), 1234);
+        EXPECT_EQ(r3->SortingOrder(), 5);
+        engine::Object::Destroy(root);
+    }
+    Util::SetRenderInfo(nullptr, 4000, true);  // nothing for a missing object
 }
 
 TEST_F(UtilSceneTest, TemplatesLoadAndClone) {

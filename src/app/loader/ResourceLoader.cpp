@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Http.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ShaderBinding.h"
 #include "foundation/LogEx.h"
 #include "foundation/RunState.h"
 #include "foundation/TimeQuery.h"
@@ -165,6 +166,10 @@ engine::Object* ResourceLoader::LoadAB(const std::string& bundleName, const std:
     const AssetPtr asset =
         AssetBundles::AssetBundleManager::LoadAsset(bundleName, name + ".prefab", AssetType::Template);
     return asset ? asset->As<engine::Object>() : nullptr;
+}
+
+void ResourceLoader::ReassignShader(engine::Object* object) {
+    engine::ShaderBinding::RebindAll(object);
 }
 
 AssetPtr ResourceLoader::LoadResource(const std::string& path) {

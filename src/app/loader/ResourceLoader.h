@@ -57,6 +57,9 @@ public:
     static T* LaunchPrefab(const std::string& resPath);
     // A template from a loaded bundle: the asset name + ".prefab"; null when it is no template.
     static engine::Object* LoadAB(const std::string& bundleName, const std::string& name);
+    // Binds the materials of every renderer in the object and its children to this build's shaders
+    // of the same names (an object from a bundle brings copies of its own).
+    static void ReassignShader(engine::Object* object);
 
     // What a resource path names: a registered template first, else a text asset; null for neither.
     static AssetPtr LoadResource(const std::string& path);

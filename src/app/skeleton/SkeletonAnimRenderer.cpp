@@ -17,6 +17,8 @@ using EventListener = engine::Delegate<void(engine::TrackEntry&, const engine::S
 }  // namespace
 
 void SkeletonAnimRenderer::OnCreate() {
+    _shaderFill = engine::Shader::Find(engine::Shader::kFill);
+    _shaderFillOutline = engine::Shader::Find(engine::Shader::kFillOutline);
     engine::SkeletonAnimation* skeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
     _skeletonAnimation = skeleton;
     if (skeleton == nullptr) {
@@ -253,23 +255,49 @@ engine::Tween SkeletonAnimRenderer::Fade(float endValue, float duration, Action 
 void SkeletonAnimRenderer::SetOutlineFill(bool isOn, engine::Color outlineColor, float width,
                                           engine::Color fillColor, float fillAmount) {
     if (isOn) {
-        _ChangeShader(Shader::FillOutline);
+        _ChangeShader(_shaderFillOutline);
         _SetOutline(outlineColor, width, fillColor, fillAmount);
     } else {
-        _ChangeShader(Shader::Fill);
+        _ChangeShader(_shaderFill);
         _SetColor(engine::Color::White(), 0.0f);
     }
 }
 
-void SkeletonAnimRenderer::_ChangeShader(Shader shader) {
-    if (_shader != shader) _shader = shader;
+void SkeletonAnimRenderer::_ChangeShader(const engine::ShaderPtr& shader) {
+    engine::Material* material = mat();
+    if (material != nullptr && material->shader != shader) material->shader = shader;
 }
 
 void SkeletonAnimRenderer::_SetOutline(engine::Color outlineCol, float width, engine::Color fillColor,
                                        float fillAmount) {
-    _outlineColor = outlineCol;
-    _outlineWidth = width;
+    if (engine::Skeleton* skeleton = _skeleton()) {
+        skeleton->outlineColor = outlineCol;
+        skeleton->outlineWidth = width;
+    }
     _SetColor(fillColor, fillAmount);
+}
+
+engine::Material* SkeletonAnimRenderer::mat() const {
+    engine::SkeletonAnimation* skeleton = _skeletonAnimation.Get();
+    return skeleton != nullptr ? &skeleton->SharedMaterial() : nullptr;
+}
+
+void SkeletonAnimRenderer::_ChangeMaterial(const engine::Material& newMat) {
+    engine::Material* material = mat();
+    if (material == nullptr) return;
+    if (material->shader == newMat.shader && material->name == newMat.name) return;
+    *material = newMat;
+}
+
+const engine::Material& SkeletonAnimRenderer::matFill() {
+    if (!_matFill) _matFill = engine::Material{"Fill", engine::Color::White(), _shaderFill};
+    return *_matFill;
+}
+
+const engine::Material& SkeletonAnimRenderer::matFillOutline() {
+    if (!_matFillOutline)
+        _matFillOutline = engine::Material{"FillOutline", engine::Color::White(), _shaderFillOutline};
+    return *_matFillOutline;
 }
 
 void SkeletonAnimRenderer::SetSkeletonData(engine::SkeletonDataPtr data, bool isInitialize) {

@@ -1,11 +1,14 @@
 // SkeletonAnimRenderer: the game's wrapper over a world skeleton (monsters, traps, skills): plays
 // animations by name on track 0 with a completion action and a time scale, forwards the
 // animations' events by name, tints, fades and flashes the figure with tweens, swaps skins and
-// attachments, flips, hides, and finds bones.
+// attachments, flips, hides, and finds bones. Its fill and outline values are the skeleton's own
+// (the engine's stand-in for a property block): the fill always shows, the outline only while the
+// figure's material has the outline-fill shader.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
@@ -23,9 +28,6 @@ class SkeletonAnimRenderer : public engine::Component {
 public:
     using Action = std::function<void()>;
     using EventAction = std::function<void(const std::string& eventName)>;
-
-    // How the figure is filled: plain fill, or fill with an outline.
-    enum class Shader { Fill, FillOutline };
 
     static constexpr const char* fillPhaseProperty = "_FillPhase";
     static constexpr const char* fillColorProperty = "_FillColor";
@@ -89,11 +91,20 @@ public:
     }
     void SetOutlineFill(bool isOn, engine::Color outlineColor, float width, engine::Color fillColor,
                         float fillAmount);
-    void _ChangeShader(Shader shader);
+    // Gives mat() the shader when it has another one.
+    void _ChangeShader(const engine::ShaderPtr& shader);
+    // Outline colour, width in skeleton units, fill colour and amount.
     void _SetOutline(engine::Color outlineCol, float width, engine::Color fillColor, float fillAmount);
-    Shader CurrentShader() const { return _shader; }
-    engine::Color OutlineColor() const { return _outlineColor; }
-    float OutlineWidth() const { return _outlineWidth; }
+    // When newMat differs from mat() (shader or name), the figure draws with newMat from then on.
+    void _ChangeMaterial(const engine::Material& newMat);
+    // The figure's own material (null without a skeleton); setting it replaces the material.
+    engine::Material* mat() const;
+    void SetMat(const engine::Material& material) { _ChangeMaterial(material); }
+    // Materials of the two shaders, made on first read.
+    const engine::Material& matFill();
+    const engine::Material& matFillOutline();
+    const engine::ShaderPtr& ShaderFill() const { return _shaderFill; }
+    const engine::ShaderPtr& ShaderFillOutline() const { return _shaderFillOutline; }
 
     // --- skeleton ---
     void SetSkeletonData(engine::SkeletonDataPtr data, bool isInitialize);
@@ -145,8 +156,9 @@ private:
     std::map<std::string, const engine::SkinData*, std::less<>> _cSkins;
     engine::SkeletonDataPtr _cachedData;
     bool _listening = false;  // the completion and event handlers are on the state
-    Shader _shader = Shader::Fill;
-    engine::Color _outlineColor = engine::Color::White();
-    float _outlineWidth = 0;
+    engine::ShaderPtr _shaderFill;
+    engine::ShaderPtr _shaderFillOutline;
+    std::optional<engine::Material> _matFill;
+    std::optional<engine::Material> _matFillOutline;
     engine::Routine seqCo;
 };

@@ -77,6 +77,15 @@ void DrawList::AddQuad(const DrawState& state, const std::array<glm::vec2, 4>& c
     commands_.push_back(command);
 }
 
+void DrawList::AddBlur(const DrawState& state, const Rect& area, float radius) {
+    if (radius < 0.5f || area.width <= 0.0f || area.height <= 0.0f) return;
+    DrawCommand command = FromState(state, DrawCommand::Kind::Blur);
+    command.texture = nullptr;
+    command.target = area;
+    command.radius = radius;
+    commands_.push_back(command);
+}
+
 void DrawList::AddMesh(const DrawState& state, const std::vector<DrawVertex>& vertices,
                        const std::vector<uint32_t>& indices) {
     if (vertices.empty() || indices.empty()) return;

@@ -1,5 +1,6 @@
 // DrawList: one frame's drawing as backend-neutral commands in screen pixels (y up from the
-// bottom-left): clears, axis-aligned textured or plain quads, and triangle meshes. Commands keep
+// bottom-left): clears, axis-aligned textured or plain quads, triangle meshes, and blurs of what is
+// already drawn in a rectangle (the backdrop of a blurred screen). Commands keep
 // the order they were added in among equal sort keys, so hierarchy order breaks ties.
 #pragma once
 
@@ -35,7 +36,7 @@ struct DrawVertex {
 };
 
 struct DrawCommand {
-    enum class Kind : uint8_t { Clear, Quad, Mesh };
+    enum class Kind : uint8_t { Clear, Quad, Mesh, Blur };
     Kind kind = Kind::Quad;
     SortKey key;
     const TextureSource* texture = nullptr;  // null: a plain colour
@@ -44,10 +45,11 @@ struct DrawCommand {
     bool clipped = false;
     IntRect clip;        // screen pixels, y up
     Color color;         // quads and clears
-    Rect target;         // quads: screen pixels, y up; clears: the area
+    Rect target;         // quads: screen pixels, y up; clears and blurs: the area
     Rect source;         // quads: texture pixels, y from the top row
     bool flipX = false;  // quads: mirrored in the target
     bool flipY = false;
+    float radius = 0.0f;       // blurs: screen pixels
     uint32_t firstVertex = 0;  // meshes: ranges in the list's buffers
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;
@@ -75,6 +77,9 @@ public:
     // quad commands, the rest meshes.
     void AddQuad(const DrawState& state, const std::array<glm::vec2, 4>& corners, const Rect& source,
                  const Color& color);
+    // Blurs what lies under `area` (screen pixels, y up) by `radius` pixels, inside the state's
+    // clip; nothing for a radius under half a pixel.
+    void AddBlur(const DrawState& state, const Rect& area, float radius);
     // A triangle mesh; indices count from the first of the given vertices.
     void AddMesh(const DrawState& state, const std::vector<DrawVertex>& vertices,
                  const std::vector<uint32_t>& indices);

@@ -169,6 +169,7 @@ public:
                     item.key.subOrder = renderer->SortingOrder();
                 } else {
                     item.key = {0, renderer->SortingLayerIndex(), renderer->SortingOrder(), unit_++, 0, 0};
+                    item.key.queue = renderer->RenderQueue();
                 }
                 item.layerBit = 1u << (object.Layer() & 31);
                 scene_.renderers.push_back(item);

@@ -51,6 +51,13 @@ public:
         return index < materials_.size() ? &materials_[index] : nullptr;
     }
 
+    std::vector<Material*> SharedMaterials() override {
+        std::vector<Material*> all = Renderer::SharedMaterials();
+        for (Material& material : materials_)
+            all.push_back(&material);
+        return all;
+    }
+
     void Submit(WorldDrawContext& context) const override;
 
 private:

@@ -1,14 +1,17 @@
 // Renderer: the base of everything drawn in the world (sprites, lines, skeletons, particles). It
 // carries a sorting layer by name and an order in that layer; the frame sorts world drawing by
-// (layer index, order, hierarchy order), and renderers under a SortingGroup sort as one unit.
+// (render queue, layer index, order, hierarchy order), and renderers under a SortingGroup sort as
+// one unit. Its material names the shader it draws with and the render queue.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayerRef.h"
 
 namespace engine {
@@ -31,12 +34,20 @@ public:
     // The layer's position in the current sorting layer list (0 for an unknown name).
     int SortingLayerIndex() const { return sortingLayer_.Index(); }
 
+    // The renderer's own material (plain, queue 3000 until set).
+    Material& SharedMaterial() { return material_; }
+    const Material& SharedMaterial() const { return material_; }
+    // Every material the renderer draws with, its own first.
+    virtual std::vector<Material*> SharedMaterials() { return {&material_}; }
+    int RenderQueue() const { return material_.renderQueue; }
+
     // Adds this renderer's drawing for one camera.
     virtual void Submit(WorldDrawContext& context) const = 0;
 
 private:
     SortingLayerRef sortingLayer_;
     int sortingOrder_ = 0;
+    Material material_{"Default", Color::White(), Shader::Find(Shader::kDefault)};
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelBlur.h"
 #include "engine/render/TextureSource.h"
 
 namespace engine {
@@ -80,6 +81,53 @@ void SdlRenderBackend::DestroyTextures() {
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     }
     textures_.clear();
+    if (blurTexture_) SDL_DestroyTexture(blurTexture_);
+    blurTexture_ = nullptr;
+    blurTextureWidth_ = 0;
+    blurTextureHeight_ = 0;
+}
+
+IntRect SdlRenderBackend::BlurArea(const DrawCommand& command, glm::ivec2 output) const {
+    const int x0 = static_cast<int>(std::lround(command.target.x));
+    const int x1 = static_cast<int>(std::lround(command.target.XMax()));
+    const int top = output.y - static_cast<int>(std::lround(command.target.YMax()));
+    const int bottom = output.y - static_cast<int>(std::lround(command.target.y));
+    IntRect area = IntRect{x0, top, x1 - x0, bottom - top}.Intersect({0, 0, output.x, output.y});
+    if (command.clipped) {
+        const IntRect& c = command.clip;
+        area = area.Intersect({c.x, output.y - (c.y + c.height), c.width, c.height});
+    }
+    return area;
+}
+
+void SdlRenderBackend::BlurOnWindow(const IntRect& area, int radius) {
+    // The window's pixels live with the graphics driver: read the rectangle back, blur it here and
+    // draw it over itself unblended. Slow next to a shader, but only while a blurred screen shows.
+    if (!blurTexture_ || blurTextureWidth_ < area.width || blurTextureHeight_ < area.height) {
+        if (blurTexture_) SDL_DestroyTexture(blurTexture_);
+        blurTextureWidth_ = std::max(area.width, blurTextureWidth_);
+        blurTextureHeight_ = std::max(area.height, blurTextureHeight_);
+        blurTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         blurTextureWidth_, blurTextureHeight_);
+        if (!blurTexture_) {
+            Log::Error(std::string("cannot create the blur texture: ") + SDL_GetError());
+            blurTextureWidth_ = 0;
+            blurTextureHeight_ = 0;
+            return;
+        }
+        SDL_SetTextureBlendMode(blurTexture_, SDL_BLENDMODE_NONE);
+    }
+    blurPixels_.resize(static_cast<size_t>(area.width) * area.height);
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, blurPixels_.data(),
+                             area.width * 4) != 0)
+        return;
+    PixelBlur::Blur(blurPixels_.data(), area.width, area.height, area.width, {0, 0, area.width, area.height},
+                    radius, blurScratch_);
+    SDL_Rect source{0, 0, area.width, area.height};
+    SDL_UpdateTexture(blurTexture_, &source, blurPixels_.data(), area.width * 4);
+    SDL_RenderCopy(renderer_, blurTexture_, &source, &rect);
 }
 
 void SdlRenderBackend::ResizeOffscreen(int width, int height) {
@@ -183,6 +231,24 @@ void SdlRenderBackend::Render(const DrawList& list, const Color& clear) {
     bool sdlPending = false;
     for (const DrawCommand& command : list.Commands()) {
         if (command.clipped && command.clip.Empty()) continue;
+        if (command.kind == DrawCommand::Kind::Blur) {
+            const IntRect area = BlurArea(command, output);
+            const int radius = static_cast<int>(std::lround(command.radius));
+            if (area.Empty() || radius <= 0) continue;
+            if (direct_) {
+                if (sdlPending) {
+                    SDL_RenderFlush(renderer_);
+                    sdlPending = false;
+                }
+                PixelBlur::Blur(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                                surface_->pitch / 4, area, radius, blurScratch_);
+            } else {
+                BlurOnWindow(area, radius);
+                clipSet = false;  // the read-back dropped the clip
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            }
+            continue;
+        }
         if (direct_ && command.kind != DrawCommand::Kind::Mesh) {
             if (sdlPending) {
                 SDL_RenderFlush(renderer_);
@@ -245,6 +311,8 @@ void SdlRenderBackend::Render(const DrawList& list, const Color& clear) {
                 }
                 break;
             }
+            case DrawCommand::Kind::Blur:
+                break;  // handled above
             case DrawCommand::Kind::Mesh: {
                 meshVertices.clear();
                 meshIndices.clear();

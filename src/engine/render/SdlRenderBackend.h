@@ -2,7 +2,9 @@
 // when the system has it, software otherwise) or on an offscreen surface with SDL's software
 // renderer, which needs no display at all (screenshots, tests, benchmarks). On the surface, quads
 // take a faster direct path (SoftwareRasterizer) and meshes go through SDL. Textures are made from
-// their sources when first drawn and dropped when unused for a while.
+// their sources when first drawn and dropped when unused for a while. A blur command blurs the
+// pixels already drawn in its rectangle: in place on the surface, through a read-back and a
+// streaming texture on a window.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/PixelBlur.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftwareRasterizer.h"
 
@@ -64,6 +67,9 @@ private:
     void SetClip(const DrawCommand& command, int height);
     void DropUnused();
     void DestroyTextures();
+    // The command's rectangle in pixel rows top to bottom, cut to its clip and the output.
+    IntRect BlurArea(const DrawCommand& command, glm::ivec2 output) const;
+    void BlurOnWindow(const IntRect& area, int radius);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen only
@@ -72,6 +78,11 @@ private:
     uint32_t textureFormat_ = 0;
     std::unordered_map<Key, Texture, KeyHash> textures_;
     std::vector<uint8_t> scratch_;
+    std::vector<uint32_t> blurPixels_;    // window: the read-back rectangle
+    PixelBlur::Scratch blurScratch_;
+    SDL_Texture* blurTexture_ = nullptr;  // window: grown to the largest blurred rectangle
+    int blurTextureWidth_ = 0;
+    int blurTextureHeight_ = 0;
     int64_t frame_ = 0;
     RenderStats stats_;
 };

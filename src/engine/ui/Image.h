@@ -4,9 +4,11 @@
 // rectangle shows through (the hole lets taps through as well).
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -39,6 +41,14 @@ public:
 
     ImageLook Look() const { return look_; }
     void SetLook(ImageLook look) { look_ = look; }
+    // A material in place of the default one: its shader sets the look (greyscale or normal);
+    // null goes back to the default material.
+    const std::shared_ptr<const Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<const Material> material) {
+        look_ = material && material->Effect() == ShaderEffect::Greyscale ? ImageLook::Greyscale
+                                                                          : ImageLook::Normal;
+        material_ = std::move(material);
+    }
     // An outline of a width in screen pixels around the picture's shape; 0 for none.
     void SetOutline(Color color, float widthPixels) {
         outlineColor_ = color;
@@ -74,6 +84,7 @@ private:
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     ImageLook look_ = ImageLook::Normal;
+    std::shared_ptr<const Material> material_;
     Color outlineColor_ = Color::Black();
     float outlineWidth_ = 0.0f;
     Ref<RectTransform> hole_;

@@ -15,6 +15,8 @@
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/io/Http.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/ShaderBinding.h"
 #include "engine/routine/Routine.h"
 #include "foundation/RunState.h"
 #include "foundation/TimeQuery.h"
@@ -262,6 +264,10 @@ void DevCommon::ChangeAllLayers(engine::Object* go, int layer) {
         ChangeAllLayers(child, layer);
 }
 
+void DevCommon::ResetShader(engine::Object* go) {
+    engine::ShaderBinding::RebindAll(go);
+}
+
 void DevCommon::X(engine::Object* tm, float x) {
     glm::vec3 p = tm->Tf().Position();
     p.x = x;
@@ -359,6 +365,26 @@ glm::vec3 DevCommon::PointInCurve(const std::vector<engine::Object*>& path, floa
     for (const engine::Object* object : path)
         points.push_back(object ? object->Tf().Position() : glm::vec3(0.0f));
     return PointInCurve(points, t);
+}
+
+void DevCommon::DrawCurve(const std::vector<glm::vec3>& path, engine::Color color) {
+    if (path.size() < 2) return;  // no curve runs through fewer than two points
+    const std::vector<glm::vec3> pts = PathControlPointGenerator(path);
+    const int steps = static_cast<int>(path.size()) * 20;
+    glm::vec3 previous = Interp(pts, 0.0f);
+    for (int i = 1; i <= steps; ++i) {
+        const glm::vec3 next = Interp(pts, static_cast<float>(i) / static_cast<float>(steps));
+        engine::DebugLines::Add(previous, next, color);
+        previous = next;
+    }
+}
+
+void DevCommon::DrawCurve(const std::vector<engine::Object*>& path, engine::Color color) {
+    std::vector<glm::vec3> points;
+    points.reserve(path.size());
+    for (const engine::Object* object : path)
+        points.push_back(object ? object->Tf().Position() : glm::vec3(0.0f));
+    DrawCurve(points, color);
 }
 
 // --- text ---

@@ -109,6 +109,8 @@ public:
         return GetBoneTransform(root, BONE_TYPE::PELVIS);
     }
     static void ChangeAllLayers(engine::Object* go, int layer);
+    // Gives every material of every renderer under go the build's shader of its shader's name.
+    static void ResetShader(engine::Object* go);
     // One coordinate of the world (X, Y, Z) or local (LX, LY, LZ) position.
     static void X(engine::Object* tm, float x);
     static void Y(engine::Object* tm, float y);
@@ -132,6 +134,9 @@ public:
     // The point at t (0..1) of the curve through the path; world positions of objects.
     static glm::vec3 PointInCurve(const std::vector<glm::vec3>& path, float t);
     static glm::vec3 PointInCurve(const std::vector<engine::Object*>& path, float t);
+    // Shows the curve through the path for this frame as debug lines: 20 segments per path point.
+    static void DrawCurve(const std::vector<glm::vec3>& path, engine::Color color);
+    static void DrawCurve(const std::vector<engine::Object*>& path, engine::Color color);
 
     // --- text ---
     static std::string RelativePath(std::string_view fromPath, std::string_view toPath);

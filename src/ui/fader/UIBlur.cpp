@@ -3,32 +3,41 @@
 
 #include <algorithm>
 
-void UIBlur::Material::SetFloat(const std::string& name, float value) {
-    auto found =
-        std::find_if(floats.begin(), floats.end(), [&](const auto& each) { return each.first == name; });
-    if (found != floats.end()) {
-        found->second = value;
-    } else {
-        floats.emplace_back(name, value);
-    }
-}
-
-float UIBlur::Material::GetFloat(const std::string& name) const {
-    auto found =
-        std::find_if(floats.begin(), floats.end(), [&](const auto& each) { return each.first == name; });
-    return found != floats.end() ? found->second : 0.0f;
-}
+#include "engine/render/QuadGeometry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/LogEx.h"
 
 UIBlur::MaterialPtr UIBlur::GetModifiedMaterial(const MaterialPtr& baseMaterial) const {
     return myMaterial ? myMaterial : baseMaterial;
 }
 
 void UIBlur::OnEnable() {
-    myMaterial = std::make_shared<Material>();
-    myMaterial->shader = ShaderName;
+    engine::ShaderPtr shader = engine::Shader::Find(ShaderName);
+    if (!shader) LogEx::logE(Owner(), "UIBlur: no shader {0}", ShaderName);
+    myMaterial = std::make_shared<Material>(Material{"UIBlur", engine::Color::White(), shader});
     myMaterial->SetFloat(BlurSizeProperty, blurSize);
 }
 
 void UIBlur::OnUpdate() {
     if (myMaterial) myMaterial->SetFloat(BlurSizeProperty, blurSize);
+}
+
+void UIBlur::Modify(const engine::Graphic& graphic, engine::GraphicDrawContext& context) const {
+    if (!myMaterial || myMaterial->Effect() != engine::ShaderEffect::Blur) return;
+    engine::RectTransform* rect = graphic.GetRectTransform();
+    if (rect == nullptr) return;
+    const float radius = myMaterial->GetFloat(BlurSizeProperty) * context.PixelScale();
+    // The screen box of the graphic's rectangle: only what lies behind it is blurred.
+    const auto corners = engine::ScreenCorners(context.localToScreen, rect->GetRect());
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const glm::vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    engine::DrawState state = context.state;
+    state.texture = nullptr;
+    context.list.AddBlur(state, {x0, y0, x1 - x0, y1 - y0}, radius);
 }

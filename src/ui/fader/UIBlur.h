@@ -1,27 +1,21 @@
-// UIBlur: blurs the UI graphic on its object by handing it a blur material in place of its own.
-// The renderer has no shader stage yet, so the material carries the blur size for when it has.
+// UIBlur: blurs what lies behind the UI graphic on its object (a popup's backdrop) by handing the
+// graphic a blur material in place of its own; the frame then blurs the graphic's rectangle of what
+// is already drawn before the graphic draws over it.
 #pragma once
 
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/UiEffect.h"
 
 class UIBlur : public engine::UiEffect {
 public:
-    static constexpr const char* ShaderName = "UI/GaussianBlur";
+    static constexpr const char* ShaderName = engine::Shader::kBlur;
+    // The blur radius, in canvas units.
     static constexpr const char* BlurSizeProperty = "_blurSizeXY";
 
-    // A shader name and the float properties set on it.
-    struct Material {
-        std::string shader;
-        std::vector<std::pair<std::string, float>> floats;
-        void SetFloat(const std::string& name, float value);
-        // 0 for a property never set.
-        float GetFloat(const std::string& name) const;
-    };
+    using Material = engine::Material;
     using MaterialPtr = std::shared_ptr<Material>;
 
     // Blur radius in canvas units.
@@ -36,4 +30,6 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    // Adds the blur of the graphic's rectangle ahead of the graphic's own drawing.
+    void Modify(const engine::Graphic& graphic, engine::GraphicDrawContext& context) const override;
 };

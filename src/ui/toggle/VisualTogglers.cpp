@@ -1,4 +1,5 @@
 // The colour, greyscale and sprite togglers' visuals.
+#include "ui/UICanvas.h"
 #include "ui/toggle/ColorToggler.h"
 #include "ui/toggle/GrayToggler.h"
 #include "ui/toggle/SpriteToggler.h"
@@ -18,6 +19,8 @@ void Paint(const std::vector<engine::Ref<UIText>>& texts,
 
 }  // namespace
 
+GrayToggler::GrayToggler() : matDisabled(UICanvas::matGrayScaledSprite()) {}
+
 void GrayToggler::Apply() {
     Toggler::Apply();
     if (!Enabled()) return;
@@ -27,7 +30,7 @@ void GrayToggler::Apply() {
         if (UIText* each = text.Get()) each->SetColor(color);
     }
     for (const engine::Ref<engine::Image>& image : images) {
-        if (engine::Image* each = image.Get()) each->SetLook(shown ? matEnabled : matDisabled);
+        if (engine::Image* each = image.Get()) each->SetMaterial(shown ? matEnabled : matDisabled);
     }
     for (const engine::Ref<engine::Image>& image : imagesByColor) {
         if (engine::Image* each = image.Get()) each->SetColor(color);

@@ -1,6 +1,7 @@
 // The load queue (one load at a time, in order, one handle per key, progress before finish, bundle
 // loads held until the bundles are ready) and the web text requests (answers, error statuses,
-// refused addresses, time-outs, requests given back when the routine ends).
+// refused addresses, time-outs, requests given back when the routine ends), and shaders bound back
+// to the build's.
 #include "app/loader/ResourceLoader.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "engine/core/Templates.h"
 #include "engine/io/HttpCurl.h"
 #include "engine/io/HttpFake.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "foundation/TimeQuery.h"
 
@@ -147,6 +150,24 @@ TEST_F(ResourceLoaderTest, SynchronousLoadsGiveTheTypedAssetOrWriteTheFailureLin
     EXPECT_EQ(ResourceLoader::Load<engine::Object>("No/Such/Thing"), nullptr);
     EXPECT_EQ(Lines(engine::LogLevel::Error, "[Resource] Loading failed! - Prefabs/Test/Crate"), 1u);
     EXPECT_EQ(Lines(engine::LogLevel::Error, "[Resource] Loading failed! - No/Such/Thing"), 1u);
+}
+
+TEST_F(ResourceLoaderTest, ReassignShaderBindsTheObjectsOwnShaderCopiesToTheBuilds) {
+    // As a bundle's template brings them: copies of shaders, one the build has and one it lacks.
+    engine::Object* loaded = engine::Object::Create("FromBundle");
+    auto* body = engine::Object::Create("Body", loaded)->AddComponent<engine::SpriteRenderer>();
+    body->SharedMaterial().shader =
+        std::make_shared<const engine::Shader>(engine::Shader::kFill, engine::ShaderEffect::Fill);
+    auto* odd = loaded->AddComponent<engine::SpriteRenderer>();
+    const engine::ShaderPtr foreign =
+        std::make_shared<const engine::Shader>("Bundle/Sparkle", engine::ShaderEffect::Plain);
+    odd->SharedMaterial().shader = foreign;
+
+    ResourceLoader::ReassignShader(loaded);
+    EXPECT_EQ(body->SharedMaterial().shader, engine::Shader::Find(engine::Shader::kFill));
+    EXPECT_EQ(odd->SharedMaterial().shader, foreign);
+    EXPECT_EQ(Lines(engine::LogLevel::Warning, "no shader Bundle/Sparkle"), 1u);
+    ResourceLoader::ReassignShader(nullptr);
 }
 
 // --- bundle loads in the queue ---

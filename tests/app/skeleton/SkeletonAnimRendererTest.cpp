@@ -1,6 +1,7 @@
 // The skeleton wrappers: completion actions of one-shot and looping plays, events that never
 // double, a play fitted into a duration, fades that complete the running one, the reset look,
-// bones, and the UI wrapper's completion action that replaces instead of piling up.
+// bones, the outline and material swaps, and the UI wrapper's completion action that replaces
+// instead of piling up.
 #include "app/skeleton/SkeletonAnimRenderer.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "app/skeleton/SkeletonAnimGraphic.h"
 #include "engine/core/Object.h"
 #include "engine/io/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/render/skeleton/SkeletonGraphic.h"
 #include "engine/testing/Harness.h"
@@ -137,6 +140,61 @@ TEST_F(SkeletonAnimRendererTest, ActivateResetsTheLookAfterAHitFlash) {
     EXPECT_FLOAT_EQ(Pose().color.a, 1.0f);
     EXPECT_EQ(Pose().fillColor.g, 1.0f);
     EXPECT_EQ(Pose().fillPhase, 0.0f);
+}
+
+TEST_F(SkeletonAnimRendererTest, TheOutlineFillPaintsARimOfTheOutlineColourOnlyWhileOn) {
+    engine::ViewOptions options;
+    options.backend = engine::ViewBackend::Offscreen;
+    options.width = 120;
+    options.height = 120;
+    auto view = engine::View::Create(harness.GetRuntime(), std::move(options));
+    Object* eye = Object::Create("Main Camera");
+    eye->Tf().SetPosition({10.0f, 0.5f, -10.0f});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(2.0f);  // 30 pixels a unit
+    camera->SetBackground(Color::Black());
+    auto frame = [&] {
+        harness.StepFrames(1);
+        auto captured = view->CaptureFrame();
+        EXPECT_TRUE(captured);
+        return captured ? *captured : engine::Bitmap();
+    };
+    const engine::Bitmap plain = frame();
+    renderer->SetOutlineFill(true, Color::Green(), 0.1f, Color::White(), 0.0f);
+    EXPECT_EQ(renderer->mat()->shader, renderer->ShaderFillOutline());
+    const engine::Bitmap outlined = frame();
+    int rim = 0;
+    for (int y = 0; y < plain.Height(); ++y) {
+        for (int x = 0; x < plain.Width(); ++x) {
+            const Color before = plain.PixelFromBottom(x, y);
+            const Color after = outlined.PixelFromBottom(x, y);
+            if (before.ToHex() == after.ToHex()) continue;
+            // Only where the figure was not: the background turned the outline colour.
+            ASSERT_EQ(before.ToHex(), Color::Black().ToHex()) << x << ", " << y;
+            EXPECT_GT(after.g, 0.9f);
+            EXPECT_LT(after.r + after.b, 0.1f);
+            ++rim;
+        }
+    }
+    EXPECT_GT(rim, 20);
+    renderer->SetOutlineFill(false, Color::Green(), 0.1f, Color::White(), 0.0f);
+    EXPECT_EQ(renderer->mat()->shader, renderer->ShaderFill());
+    const engine::Bitmap off = frame();
+    EXPECT_EQ(std::vector<uint8_t>(off.Data(), off.Data() + off.Pitch() * off.Height()),
+              std::vector<uint8_t>(plain.Data(), plain.Data() + plain.Pitch() * plain.Height()));
+}
+
+TEST_F(SkeletonAnimRendererTest, AMaterialChangeTakesTheNewMaterialOnlyWhenItDiffers) {
+    engine::Material* own = renderer->mat();
+    ASSERT_NE(own, nullptr);
+    own->renderQueue = 3100;
+    renderer->_ChangeMaterial(*own);  // the same: nothing changes
+    EXPECT_EQ(renderer->mat()->renderQueue, 3100);
+    engine::Material outline = renderer->matFillOutline();
+    EXPECT_EQ(&renderer->matFillOutline(), &renderer->matFillOutline());  // made once
+    renderer->_ChangeMaterial(outline);
+    EXPECT_EQ(renderer->mat()->shader, renderer->ShaderFillOutline());
+    EXPECT_EQ(renderer->mat()->renderQueue, engine::Material::kDefaultQueue);
 }
 
 TEST_F(SkeletonAnimRendererTest, BonesSkinsAndAttachments) {

@@ -1,6 +1,6 @@
-// The developer toolbox: text helpers, curves and geometry, scene searches and placement, file
-// digests and deletion, AES and Base64, the object files under a configured key, the public
-// address query and the camera letterbox.
+// The developer toolbox: text helpers, curves, their debug lines and geometry, scene searches,
+// placement and shader resets, file digests and deletion, AES and Base64, the object files under a
+// configured key, the public address query and the camera letterbox.
 #include "foundation/DevelopeCommon/DevCommon.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,9 @@
 
 #include "engine/io/HttpFake.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "foundation/DevelopeCommon/FileUtil.h"
 #include "foundation/DevelopeCommon/MultiResolution.h"
@@ -116,6 +119,39 @@ TEST(DevCommonGeometryTest, CurvesPassThroughTheirEndsAndTheHelpersFollowTheirFo
     EXPECT_NEAR(radius.x, 0.0f, 1e-5f);
     EXPECT_NEAR(radius.z, 2.0f, 1e-5f);
     EXPECT_EQ(DevCommon::GetParabola({1, 0, 0}, {1, 10, 0}, 2.0f, 5.0f), glm::vec3(3, 10, 0));
+}
+
+TEST(DevCommonGeometryTest, DrawCurveShowsTwentyJoinedSegmentsPerPointForOneFrame) {
+    engine::testing::Harness harness;
+    const std::vector<glm::vec3> path{{0, 0, 0}, {1, 2, 0}, {3, 1, 0}};
+    DevCommon::DrawCurve(path, engine::Color::Red());
+    const auto& lines = engine::DebugLines::Current();
+    ASSERT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines.front().from, path.front());
+    EXPECT_NEAR(glm::distance(lines.back().to, path.back()), 0.0f, 1e-5f);
+    for (size_t i = 1; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i].from, lines[i - 1].to) << i;
+    EXPECT_EQ(lines[7].color.ToHex(), engine::Color::Red().ToHex());
+    harness.StepFrames(1);
+    EXPECT_TRUE(engine::DebugLines::Current().empty()) << "debug lines last one frame";
+    DevCommon::DrawCurve(std::vector<glm::vec3>{{1, 1, 1}}, engine::Color::Red());
+    EXPECT_TRUE(engine::DebugLines::Current().empty()) << "no curve through one point";
+}
+
+TEST(DevCommonSceneTest, ResetShaderBindsEveryMaterialUnderTheObjectToTheBuildsShader) {
+    engine::testing::Harness harness;
+    engine::Object* root = engine::Object::Create("Loaded");
+    engine::Object* child = engine::Object::Create("Part", root);
+    child->SetActive(false);
+    auto* sprite = child->AddComponent<engine::SpriteRenderer>();
+    sprite->SharedMaterial().shader =
+        std::make_shared<const engine::Shader>(engine::Shader::kGreyscale, engine::ShaderEffect::Greyscale);
+    auto* plain = root->AddComponent<engine::SpriteRenderer>();
+    plain->SharedMaterial().shader = nullptr;
+    DevCommon::ResetShader(root);
+    EXPECT_EQ(sprite->SharedMaterial().shader, engine::Shader::Find(engine::Shader::kGreyscale));
+    EXPECT_EQ(plain->SharedMaterial().shader, nullptr);
+    DevCommon::ResetShader(nullptr);
 }
 
 TEST(DevCommonSceneTest, SearchesPlacementAndLayers) {

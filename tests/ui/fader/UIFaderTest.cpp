@@ -1,7 +1,9 @@
-// The scene fader (its world camera included), the scene's own image fader and the blur modifier: fades to the end and what
-// stays open, interruptions, unscaled time, and the missing template.
+// The scene fader (its world camera included), the scene's own image fader and the blur modifier: fades to
+// the end and what stays open, interruptions, unscaled time, the missing template, and the blur behind a
+// popup.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +14,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Port.h"
 #include "ui/fader/FadeInOut.h"
 #include "ui/fader/FaderCamera.h"
@@ -205,6 +209,72 @@ INSTANTIATE_TEST_SUITE_P(Cases, FadeInOutTest,
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Sum of differences between horizontal neighbours' red channel inside an area (y up).
+long Busyness(const engine::Bitmap& frame, int x0, int x1, int y0, int y1) {
+    long total = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x + 1 < x1; ++x)
+            total += std::abs(static_cast<int>(frame.PixelFromBottom(x, y).R8()) -
+                              static_cast<int>(frame.PixelFromBottom(x + 1, y).R8()));
+    return total;
+}
+
+TEST(UIBlurTest, ABlurredPopupSmoothsWhatLiesBehindItAndNothingElse) {
+    engine::testing::Harness harness;
+    engine::ViewOptions options;
+    options.backend = engine::ViewBackend::Offscreen;
+    options.width = 120;
+    options.height = 120;
+    options.sortingLayers = SortingLayerName::All();
+    auto view = engine::View::Create(harness.GetRuntime(), std::move(options));
+
+    // A striped screen under a half-size popup whose backdrop is a faint dark veil.
+    auto canvasAt = [](const char* name, const char* layer) {
+        engine::Object* object = engine::Object::Create(name);
+        auto* canvas = object->AddComponent<engine::Canvas>();
+        canvas->SetSortingLayerName(layer);
+        canvas->UpdateRoot();
+        return object;
+    };
+    auto stretched = [](engine::Object* parent, const char* name, glm::vec2 min, glm::vec2 max) {
+        engine::Object* object = engine::Object::Create(name, parent);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetAnchors(min, max);
+        rect->SetSizeDelta({0, 0});
+        return object->AddComponent<engine::Image>();
+    };
+    engine::Bitmap stripes(120, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            stripes.SetPixel(x, y, (x / 2) % 2 == 0 ? Color::White() : Color::Black());
+    stretched(canvasAt("Screen", "UI_0"), "stripes", {0, 0}, {1, 1})
+        ->SetSprite(engine::Sprite::FromBitmap("stripes", std::move(stripes)));
+    engine::Image* veil = stretched(canvasAt("Popup", "UI_1"), "veil", {0.25f, 0.25f}, {0.75f, 0.75f});
+    veil->SetColor(Color(0, 0, 0, 0.2f));
+    auto* blur = veil->Owner()->AddComponent<UIBlur>();
+    blur->blurSize = 6.0f;
+
+    auto frame = [&] {
+        harness.StepFrames(1);
+        auto captured = view->CaptureFrame();
+        EXPECT_TRUE(captured);
+        return captured ? *captured : engine::Bitmap();
+    };
+    const engine::Bitmap blurred = frame();
+    blur->SetEnabled(false);
+    const engine::Bitmap sharp = frame();
+
+    // The popup covers x and y 30..90.
+    EXPECT_LT(Busyness(blurred, 34, 86, 34, 86) * 4, Busyness(sharp, 34, 86, 34, 86));
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            if (x >= 30 && x < 90 && y >= 30 && y < 90) continue;
+            ASSERT_EQ(blurred.PixelFromBottom(x, y).ToHex(), sharp.PixelFromBottom(x, y).ToHex())
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST(UIBlurTest, HandsOutItsOwnMaterialCarryingTheBlurSizeEachFrame) {
     engine::testing::Harness harness;
     engine::Object* object = engine::Object::Create("Blurred");
@@ -215,7 +285,8 @@ TEST(UIBlurTest, HandsOutItsOwnMaterialCarryingTheBlurSizeEachFrame) {
 
     ASSERT_NE(blur->myMaterial, nullptr);
     EXPECT_EQ(blur->GetModifiedMaterial(base), blur->myMaterial);
-    EXPECT_EQ(blur->myMaterial->shader, UIBlur::ShaderName);
+    ASSERT_NE(blur->myMaterial->shader, nullptr);
+    EXPECT_EQ(blur->myMaterial->shader->Name(), UIBlur::ShaderName);
     EXPECT_FLOAT_EQ(blur->myMaterial->GetFloat("_blurSizeXY"), 5.0f);
     blur->blurSize = 8.0f;
     harness.StepFrames(1);

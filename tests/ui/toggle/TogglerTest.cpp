@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/UICanvas.h"
 #include "ui/text/RichTxt.h"
 #include "ui/toggle/Activator.h"
 #include "ui/toggle/ActiveToggler.h"
@@ -205,6 +206,8 @@ TEST_F(TogglerTest, VisualsFollowTheirStateAndADisabledGrayTogglerOnlyPassesItOn
     gray->SetToggle(false);
     EXPECT_EQ(label->color(), grey);
     EXPECT_EQ(icon->Look(), engine::ImageLook::Greyscale);
+    ASSERT_NE(icon->GetMaterial(), nullptr);
+    EXPECT_EQ(icon->GetMaterial(), UICanvas::matGrayScaledSprite()) << "the canvases' shared grey material";
     EXPECT_EQ(tint->GetColor(), grey);
     EXPECT_FALSE(button->Interactable());
     EXPECT_EQ(sprite->image->GetSprite(), off) << "the sprite follows the stored state, not the inverse";
@@ -224,6 +227,7 @@ TEST_F(TogglerTest, VisualsFollowTheirStateAndADisabledGrayTogglerOnlyPassesItOn
     gray->Toggle();
     gray->Toggle();
     EXPECT_EQ(icon->Look(), engine::ImageLook::Normal);
+    EXPECT_EQ(icon->GetMaterial(), nullptr);
     EXPECT_EQ(tint->GetColor(), engine::Color::White());
     EXPECT_TRUE(button->Interactable());
 

@@ -89,6 +89,8 @@ public:
     bool flipY = false;
     Color fillColor = Color::White();  // drawn over the figure by fillPhase (0..1)
     float fillPhase = 0.0f;
+    Color outlineColor = Color::White();
+    float outlineWidth = 0.0f;  // skeleton units around the figure; 0 draws none
 
 private:
     SkeletonDataPtr data_;

@@ -20,7 +20,10 @@ glm::vec3 SkeletonAnimation::BoneWorldPosition(std::string_view name) const {
 void SkeletonAnimation::Submit(WorldDrawContext& context) const {
     const Skeleton* skeleton = GetSkeleton();
     if (!skeleton) return;
-    SkeletonFigure::Draw(*skeleton, context.list, context.state, context.worldToScreen * Tf().LocalToWorld());
+    // The outline shows only under the outline-fill shader; the fill under any.
+    const bool outline = SharedMaterial().Effect() == ShaderEffect::FillOutline;
+    SkeletonFigure::Draw(*skeleton, context.list, context.state, context.worldToScreen * Tf().LocalToWorld(),
+                         Color::White(), outline);
 }
 
 void SkeletonAnimation::OnDisable() {

@@ -15,7 +15,8 @@ namespace engine {
 
 class SkeletonAnimation : public SkeletonComponent<Renderer> {
 public:
-    SkeletonAnimation() = default;
+    // Drawn with the fill shader until a material says otherwise.
+    SkeletonAnimation() { SharedMaterial().shader = Shader::Find(Shader::kFill); }
     SkeletonAnimation(const SkeletonAnimation& other) = default;
 
     // When set, disabling drops the tracks and returns to the set-up pose.

@@ -35,6 +35,23 @@ public:
         if (!indices_.empty()) list.AddMesh(state, vertices_, indices_);
     }
 
+    // The whole figure in one colour (its parts' alpha kept), moved by eight offsets of `step`
+    // screen pixels: added before the figure itself, it shows as a rim around it.
+    void Outline(DrawList& list, const DrawState& state, Color color, float step) {
+        if (indices_.empty() || color.a <= 0.0f || step <= 0.0f) return;
+        std::vector<DrawVertex> ring(vertices_.size());
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * kPi / 4.0f;
+            const glm::vec2 offset(std::cos(angle) * step, std::sin(angle) * step);
+            for (size_t v = 0; v < vertices_.size(); ++v) {
+                ring[v] = vertices_[v];
+                ring[v].position += offset;
+                ring[v].color = color.WithAlpha(color.a * vertices_[v].color.a);
+            }
+            list.AddMesh(state, ring, indices_);
+        }
+    }
+
 private:
     const glm::mat4& toScreen_;
     std::vector<DrawVertex> vertices_;
@@ -116,7 +133,7 @@ Color SkeletonFigure::PartColor(const Skeleton& skeleton, Color part, Color tint
 }
 
 void SkeletonFigure::Draw(const Skeleton& skeleton, DrawList& list, const DrawState& state,
-                          const glm::mat4& skeletonToScreen, Color tint) {
+                          const glm::mat4& skeletonToScreen, Color tint, bool outline) {
     if (skeleton.color.a * tint.a <= 0.0f) return;
     MeshBuilder mesh(skeletonToScreen);
     // Sticks first, so attachments cover them where they overlap.
@@ -144,6 +161,10 @@ void SkeletonFigure::Draw(const Skeleton& skeleton, DrawList& list, const DrawSt
         for (glm::vec2& p : points)
             p = bone.LocalToWorld(p);
         mesh.Polygon(points, PartColor(skeleton, slot.attachment->color * slot.color, tint));
+    }
+    if (outline && skeleton.outlineWidth > 0.0f) {
+        const float step = skeleton.outlineWidth * glm::length(glm::vec2(skeletonToScreen[0]));
+        mesh.Outline(list, state, skeleton.outlineColor, step);  // parts carry the tint's alpha
     }
     mesh.Flush(list, state);
 }

@@ -1,7 +1,7 @@
 // The monster's drawing: the skeleton its animation row names (also after a respawn as another
 // monster), the animation cache, the one reusable hit flash that restarts and always ends white,
 // fades that complete when killed, the frozen tint, and the skeleton's own events reaching the
-// event entity.
+// event entity, and the flash seen on screen.
 #include "battle/world/RenderEntity.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "battle/world/render/RenderTestKit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
 
 namespace {
 
@@ -92,6 +94,40 @@ TEST_F(MonsterRenderTest, TheHitFlashGoesRedThenWhiteAndRestartsOnEveryHit) {
     rig.render->Fin();
     EXPECT_FALSE(flash->Alive());
     ExpectColor(rig.Pose().color, Color::White());
+}
+
+// Pixels where two frames differ.
+int Differing(const engine::Bitmap& a, const engine::Bitmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.PixelFromBottom(x, y).ToHex() != b.PixelFromBottom(x, y).ToHex()) ++count;
+    return count;
+}
+
+TEST_F(MonsterRenderTest, TheHitFlashShowsOnScreenForItsDurationOnly) {
+    engine::ViewOptions options;
+    options.backend = engine::ViewBackend::Offscreen;
+    options.width = 160;
+    options.height = 160;
+    auto view = engine::View::Create(harness.GetRuntime(), std::move(options));
+    Rig rig = Make("m101");
+    Object* eye = Object::Create("Main Camera");
+    eye->Tf().SetPosition(rig.object->Tf().Position() + glm::vec3(0.0f, 0.6f, -10.0f));
+    eye->AddComponent<engine::Camera>()->SetOrthographicSize(1.5f);
+    rig.skeleton->ChangeAnimationSpeed(0.0f);  // a still pose: only the flash may change pixels
+    auto frame = [&](int steps) {
+        harness.StepFrames(steps);
+        auto captured = view->CaptureFrame();
+        EXPECT_TRUE(captured);
+        return captured ? *captured : engine::Bitmap();
+    };
+    const engine::Bitmap before = frame(2);
+    rig.render->DoHitAnim();
+    const engine::Bitmap red = frame(3);  // 0.05 s in: at its reddest
+    const engine::Bitmap after = frame(10);
+    EXPECT_GT(Differing(before, red), 200);
+    EXPECT_EQ(Differing(before, after), 0);
 }
 
 TEST_F(MonsterRenderTest, ADeadFlashIsRebuiltOnTheNextHit) {
