@@ -66,7 +66,7 @@ public:
     void ShowHidden();
     bool IsValuable() const;
     State GetState() const { return state; }
-    void Recycle();
+    void Recycle() override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -57,7 +57,7 @@ UISlotReward* UISlotReward::Gen(const std::string& id, Reward::Kind kind, int64_
     UISlot* taken = PoolFactory::GenerateUISlot<UISlot>(kTemplate, holder);
     auto* slot = dynamic_cast<UISlotReward*>(taken);
     if (slot == nullptr) {
-        if (taken != nullptr) taken->UISlot::Recycle();
+        if (taken != nullptr) taken->Recycle();
         LogEx::W(Log::UI, "UISlotReward: no reward slot came from the pool: {0} x{1} is not listed", id,
                  count);
         return nullptr;

@@ -92,7 +92,7 @@ public:
     void ShowDouble();
     void KillTextTween();
     // Back to the pool without its appear sound or text tween.
-    virtual void Recycle();
+    void Recycle() override;
 
 private:
     engine::Tween textTween_;

@@ -200,4 +200,24 @@ TEST_F(OpenRewardTest, EachListGivesTheSlotItsTriggerAndLayout) {
     }
 }
 
+// Lists keep their slots as UISlot*: recycling through the base must still end the reward slot's
+// count tween (finished at once, not typing on inside the pool) and switch its appear sound off.
+TEST_F(OpenRewardTest, ARewardSlotRecycledThroughTheBaseEndsItsTweenAndSound) {
+    engine::Object* holder = engine::Object::Create("Holder");
+    UISlotReward* slot = UISlotReward::Gen("gold", Reward::Kind::asset, 5, UISlotReward::UIKind::stageResult, holder);
+    ASSERT_NE(slot, nullptr);
+    engine::Object* sound = engine::Object::Create("AppearSound");
+    slot->objAppearSound = sound;
+    slot->ShowDouble();
+    ASSERT_NE(slot->txtCount->text(), "x10") << "the doubled count is still being typed";
+
+    UI::UISlot* base = slot;
+    base->Recycle();
+    EXPECT_EQ(slot->txtCount->text(), "x10") << "the tween was killed and completed by the recycle";
+    EXPECT_FALSE(sound->ActiveSelf());
+    slot->txtCount->SetText("x7");  // what the slot's next list might show
+    harness.StepSeconds(2.0);
+    EXPECT_EQ(slot->txtCount->text(), "x7") << "no tween of the last list types over the pooled slot";
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ public:
     static UISlotCheat* Generate(CheatKind cheatKind, const std::string& text, Action onClick,
                                  engine::Object* holder);
     void Fin() { onCheat = nullptr; }
-    void Recycle();
+    void Recycle() override;
     // The button: runs the slot kind's cheat with cheatValue.
     void OnBtnCheat();
 };

@@ -22,8 +22,9 @@ public:
 
     // A slot of that template from the pool, under holder; none when the pool has none (logged).
     static UISlot* Gen(std::string_view templateName, engine::Object* holder);
-    // Back to its pool at scale 1 and position zero, ready for its next list.
-    void Recycle();
+    // Back to its pool at scale 1 and position zero, ready for its next list. Virtual because lists
+    // hold their slots as UISlot*: a slot's own clean-up (tweens, sounds, callbacks) must still run.
+    virtual void Recycle();
 };
 
 }  // namespace UI

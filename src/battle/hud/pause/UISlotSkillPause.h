@@ -53,7 +53,7 @@ public:
     void Init(const Data& entry, OnClick callback);
     void Refresh();
     void OnBtnClick();
-    void Recycle();
+    void Recycle() override;
     // Fires the state's animator trigger ("idle", "selected").
     void SetState(State newState);
 };

@@ -35,7 +35,7 @@ public:
     // Doubles the count and types the new one in green, numerals scrambled on the way.
     void ChangeValueDouble();
     void KillTxtTween();
-    void Recycle();
+    void Recycle() override;
 };
 
 }  // namespace UI

@@ -26,7 +26,7 @@ public:
     void GenComplete();
     void DeActivate();
     // DeActivate, then back to the pool.
-    void Recycle();
+    void Recycle() override;
 };
 
 }  // namespace UI

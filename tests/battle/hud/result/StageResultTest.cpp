@@ -14,6 +14,7 @@
 #include "battle/hud/result/UIResultRewardController.h"
 #include "battle/hud/result/UIResultStar.h"
 #include "data/rules/RuntimeCacheMan.h"
+#include "data/tables/AutoSettings.h"
 #include "engine/core/Time.h"
 #include "foundation/Port.h"
 #include "foundation/Rands.h"
@@ -226,6 +227,28 @@ TEST_F(StageResultTest, TheLuckyBoxComesTwoSecondsInAndTheButtonsWaitForItsClose
     EXPECT_EQ(ShownButtons(*popup), Pop_StageResult::kWinButtons);
     AndroidBack::Press();
     EXPECT_TRUE(popup->isClosed) << "the back key closes the popup once its buttons show";
+}
+
+// The auto-player's switches (those --autoplay sets): a won stage at a lucky-box rate of 100 %
+// must not leave the run waiting on a box nobody opens; the result closes itself.
+TEST_F(StageResultTest, UnderTheAutoPlayerAWinAtFullLuckyBoxRateClosesWithoutTheBox) {
+    AutoSettings* settings = AutoSettings::In();
+    ASSERT_NE(settings, nullptr);
+    const AutoSettings saved = *settings;
+    settings->AutoBuilder = true;
+    settings->WaveAutoStart = true;
+    settings->UserSkillAutoSelect = true;
+    settings->AutoStageExit = true;
+    SetLuckyBoxRate(100);
+    Pop_StageResult* popup = Open(Record(true, 10, 10, 3, 0, 2, 100));
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<Pop_StageResult> held(popup);
+    harness.StepSeconds(6.0);
+    const bool boxOpened = LuckyBox() != nullptr;
+    const bool closed = !held || held->isClosed;
+    *settings = saved;
+    EXPECT_FALSE(boxOpened) << "the auto-player is offered no lucky box";
+    EXPECT_TRUE(closed) << "the result closed itself, so the run goes on";
 }
 
 TEST_F(StageResultTest, ButtonSetsByOutcomeAndScene) {
