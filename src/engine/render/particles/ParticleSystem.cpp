@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr double kSlack = 1e-6;
+constexpr double kEmitSlack = 1e-6;
 
 uint32_t NextSeed() {
     static std::atomic<uint32_t> next{0x9a27u};
@@ -156,16 +156,16 @@ void ParticleSystem::Advance(float seconds) {
             const double end = std::min(to, duration);
             if (end > std::max(0.0, from)) {
                 emitCarry_ += (end - std::max(0.0, from)) * settings_.rateOverTime;
-                const int whole = static_cast<int>(std::floor(emitCarry_ + kSlack));
+                const int whole = static_cast<int>(std::floor(emitCarry_ + kEmitSlack));
                 emitCarry_ -= whole;
                 Spawn(whole);
             }
             for (size_t i = 0; i < settings_.bursts.size(); ++i) {
-                if (burstDone_[i] || settings_.bursts[i].time > end + kSlack || to < 0) continue;
+                if (burstDone_[i] || settings_.bursts[i].time > end + kEmitSlack || to < 0) continue;
                 burstDone_[i] = true;
                 Spawn(settings_.bursts[i].count);
             }
-            if (to + kSlack < duration) {
+            if (to + kEmitSlack < duration) {
                 time_ = to;
                 break;
             }
