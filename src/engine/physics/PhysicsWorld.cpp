@@ -517,6 +517,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     // Each changed collider against the later changed ones and against every unchanged one, so
     // each pair with a changed side is found once; pairs are tested earlier collider first.
     const size_t kept = out.size();
+    found_.clear();
     seen_.assign(count, 0);
     const uint32_t* starts = cellStarts_.data();
     const int32_t* bucketItems = cellItems_.data();
@@ -533,8 +534,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
             const Entry& ea = entries[first.index];
             const Entry& eb = entries[later.index];
             if (ea.owner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
-            out.push_back(
-                Pair{PairKey(ea.sequence, eb.sequence), ea.collider, eb.collider, ea.epoch, eb.epoch});
+            found_.push_back(Found{std::min(at, b), std::max(at, b)});
         };
         const uint32_t groups = kPartnerGroups[GroupOf(self.trigger, self.quiet)];
         if (self.big) {
@@ -572,11 +572,38 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
                 consider(b);
         }
     }
-    if (out.size() > kept) {
-        const auto middle = out.begin() + static_cast<std::ptrdiff_t>(kept);
-        auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-        std::sort(middle, out.end(), byKey);
-        std::inplace_merge(out.begin(), middle, out.end(), byKey);
+    if (!found_.empty()) {
+        // Into key order: by the earlier item (counted out), then by the later one, merged with
+        // the pairs kept, which are in key order already.
+        firstStarts_.assign(count + 1, 0);
+        for (const Found& pair : found_)
+            ++firstStarts_[static_cast<size_t>(pair.first) + 1];
+        for (size_t k = 1; k <= count; ++k)
+            firstStarts_[k] += firstStarts_[k - 1];
+        std::copy(firstStarts_.begin(), firstStarts_.end() - 1, seen_.begin());
+        laterOf_.resize(found_.size());
+        for (const Found& pair : found_)
+            laterOf_[seen[pair.first]++] = pair.later;
+        merged_.clear();
+        merged_.reserve(kept + found_.size());
+        size_t keptAt = 0;
+        for (size_t a = 0; a < count; ++a) {
+            const auto begin = laterOf_.begin() + firstStarts_[a];
+            const auto end = laterOf_.begin() + firstStarts_[a + 1];
+            if (begin == end) continue;
+            if (end - begin > 1) std::sort(begin, end);
+            const Entry& ea = entries[items[a].index];
+            for (auto later = begin; later != end; ++later) {
+                const Entry& eb = entries[items[*later].index];
+                const uint64_t key = PairKey(ea.sequence, eb.sequence);
+                while (keptAt < kept && out[keptAt].key < key)
+                    merged_.push_back(out[keptAt++]);
+                merged_.push_back(Pair{key, ea.collider, eb.collider, ea.epoch, eb.epoch});
+            }
+        }
+        while (keptAt < kept)
+            merged_.push_back(out[keptAt++]);
+        out.swap(merged_);
     }
     lastFound_.resize(out.size());
     for (size_t k = 0; k < out.size(); ++k)

@@ -163,6 +163,11 @@ private:
         bool trigger;
         bool quiet;
     };
+    // A pair found by the broad phase: items_ indices, the earlier first.
+    struct Found {
+        int32_t first;
+        int32_t later;
+    };
     struct Notice {
         Collider* a;
         Collider* b;
@@ -213,6 +218,10 @@ private:
     std::vector<Snapshot> lastItems_;     // the live colliders of the last broad phase, by sequence
     std::vector<Snapshot> nowItems_;
     std::vector<uint64_t> lastFound_;    // the keys of the pairs the last broad phase found
+    std::vector<Found> found_;           // pairs with a changed side, as found
+    std::vector<uint32_t> firstStarts_;  // per item: where its later partners start in laterOf_
+    std::vector<int32_t> laterOf_;
+    std::vector<Pair> merged_;
     std::vector<uint32_t> seen_;         // per item: the item whose partners were last gathered, plus one
     std::vector<int32_t> partners_;
     std::vector<Notice> notices_;
