@@ -426,6 +426,17 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         return;
     }
 
+    // When most colliders changed, looking the changed ones up costs more than it saves: every
+    // collider is searched for its later partners, as if all had changed.
+    const bool searchAll = changedCount * 2 > count;
+    if (searchAll && changedCount < count) {
+        for (size_t k = 0; k < count; ++k) {
+            changed_[k] = 1;
+            items_[k].changed = true;
+        }
+        changedCount = count;
+    }
+
     // The pairs of two unchanged colliders, as found last time.
     const Entry* entries = entries_.data();
     const GridItem* items = items_.data();
@@ -514,14 +525,76 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         cellStarts_[c] = cellStarts_[c - 1];
     cellStarts_[0] = 0;
 
-    // Each changed collider against the later changed ones and against every unchanged one, so
-    // each pair with a changed side is found once; pairs are tested earlier collider first.
-    const size_t kept = out.size();
-    found_.clear();
     seen_.assign(count, 0);
     const uint32_t* starts = cellStarts_.data();
     const int32_t* bucketItems = cellItems_.data();
     uint32_t* seen = seen_.data();
+    if (searchAll) {
+        // Each collider in registration order, its later partners in registration order, so the
+        // pairs come out in key order. All items are in the changed groups.
+        for (size_t a = 0; a < count; ++a) {
+            const GridItem& first = items[a];
+            const Entry& ea = entries[first.index];
+            const Bounds firstBounds = first.bounds;
+            const Object* firstOwner = ea.owner;
+            const auto mark = static_cast<uint32_t>(a + 1);
+            partners_.clear();
+            auto consider = [&](int32_t b) {
+                const GridItem& other = items[b];
+                if (!SweepMeets(firstBounds, other.bounds)) return;
+                const Entry& eb = entries[other.index];
+                if (firstOwner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
+                partners_.push_back(b);
+            };
+            const auto self = static_cast<int32_t>(a);
+            const uint32_t groups = kPartnerGroups[GroupOf(first.trigger, first.quiet)];
+            if (first.big) {
+                for (size_t b = a + 1; b < count; ++b) {
+                    if (groups & (1u << GroupOf(items[b].trigger, items[b].quiet)))
+                        consider(static_cast<int32_t>(b));
+                }
+            } else {
+                auto scan = [&](size_t base) {
+                    for (int32_t y = first.cellY0; y <= first.cellY1; ++y) {
+                        for (int32_t x = first.cellX0; x <= first.cellX1; ++x) {
+                            const size_t c = base + bucketOf(x, y);
+                            // A bucket lists its items in order: only the later ones, from its end.
+                            const uint32_t begin = starts[c];
+                            for (uint32_t k = starts[c + 1]; k > begin;) {
+                                const int32_t b = bucketItems[--k];
+                                if (b <= self) break;
+                                if (seen[b] == mark) continue;
+                                seen[b] = mark;
+                                consider(b);
+                            }
+                        }
+                    }
+                };
+                for (int group = 0; group < 4; ++group) {
+                    if (!(groups & (1u << group))) continue;
+                    scan(static_cast<size_t>(group + 4) * buckets);
+                    for (int32_t b : bigItems_[group + 4]) {
+                        if (b > self) consider(b);
+                    }
+                }
+            }
+            if (partners_.size() > 1) std::sort(partners_.begin(), partners_.end());
+            for (int32_t b : partners_) {
+                const Entry& eb = entries[items[b].index];
+                out.push_back(
+                    Pair{PairKey(ea.sequence, eb.sequence), ea.collider, eb.collider, ea.epoch, eb.epoch});
+            }
+        }
+        lastFound_.resize(out.size());
+        for (size_t k = 0; k < out.size(); ++k)
+            lastFound_[k] = out[k].key;
+        return;
+    }
+
+    // Each changed collider against the later changed ones and against every unchanged one, so
+    // each pair with a changed side is found once; pairs are tested earlier collider first.
+    const size_t kept = out.size();
+    found_.clear();
     for (size_t a = 0; a < count; ++a) {
         if (!changed[a]) continue;
         const GridItem& self = items[a];
