@@ -426,9 +426,9 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         return;
     }
 
-    // When most colliders changed, looking the changed ones up costs more than it saves: every
+    // Unless few colliders changed, looking the changed ones up costs more than it saves: every
     // collider is searched for its later partners, as if all had changed.
-    const bool searchAll = changedCount * 2 > count;
+    const bool searchAll = changedCount * 8 > count;
     if (searchAll && changedCount < count) {
         for (size_t k = 0; k < count; ++k) {
             changed_[k] = 1;

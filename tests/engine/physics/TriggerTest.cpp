@@ -346,8 +346,8 @@ TEST_F(Triggers, ACrowdEntersAndExitsExactlyThePairsThatOverlapInKeyOrder) {
         }
         return out;
     };
-    // What changes after each round: every kind of change a collider can go through, some of the
-    // crowd at a time, the rest left where it was.
+    // What changes after each round: every kind of change a collider can go through, a few of the
+    // crowd at a time (so that most of it stays as it was) or half of it at once.
     auto resize = [&](size_t from, size_t every, float factor) {
         for (size_t i = from; i < colliders.size(); i += every) {
             if (auto* box = dynamic_cast<BoxCollider*>(colliders[i])) box->SetSize(box->Size() * factor);
@@ -366,21 +366,21 @@ TEST_F(Triggers, ACrowdEntersAndExitsExactlyThePairsThatOverlapInKeyOrder) {
     const std::vector<std::function<void()>> changes = {
         moveHalf,
         moveHalf,
-        [&] { resize(1, 3, 1.7f); },
+        [&] { resize(1, 13, 1.7f); },
         [&] {
-            for (size_t i = 2; i < colliders.size(); i += 5)
+            for (size_t i = 2; i < colliders.size(); i += 17)
                 colliders[i]->SetTrigger(!colliders[i]->IsTrigger());
         },
-        [&] { enable(0, 4, false); },
+        [&] { enable(0, 19, false); },
         [&] {
-            enable(0, 4, true);
-            for (size_t i = 1; i < objects.size(); i += 9)
+            enable(0, 19, true);
+            for (size_t i = 1; i < objects.size(); i += 23)
                 objects[i]->SetActive(false);
         },
         [&] {
-            for (size_t i = 1; i < objects.size(); i += 9)
+            for (size_t i = 1; i < objects.size(); i += 23)
                 objects[i]->SetActive(true);
-            resize(3, 11, 0.5f);
+            resize(3, 29, 0.5f);
         },
         [] {},
     };
