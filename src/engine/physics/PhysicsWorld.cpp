@@ -539,7 +539,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
             const Object* firstOwner = ea.owner;
             const auto mark = static_cast<uint32_t>(a + 1);
             partners_.clear();
-            auto consider = [&](int32_t b) {
+            auto consider = [&](int32_t b) __attribute__((always_inline)) {
                 const GridItem& other = items[b];
                 if (!SweepMeets(firstBounds, other.bounds)) return;
                 const Entry& eb = entries[other.index];
@@ -554,7 +554,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
                         consider(static_cast<int32_t>(b));
                 }
             } else {
-                auto scan = [&](size_t base) {
+                auto scan = [&](size_t base) __attribute__((always_inline)) {
                     for (int32_t y = first.cellY0; y <= first.cellY1; ++y) {
                         for (int32_t x = first.cellX0; x <= first.cellX1; ++x) {
                             const size_t c = base + bucketOf(x, y);
