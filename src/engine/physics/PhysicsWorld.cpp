@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -44,6 +45,17 @@ int GroupOf(bool trigger, bool quiet) { return (trigger ? 0 : 1) + (quiet ? 2 : 
 // The groups whose items can pair with one of the given group: at least one trigger, at least one listener.
 constexpr uint32_t kPartnerGroups[4] = {0b1111, 0b0101, 0b0011, 0b0001};
 
+// Broad-phase grid groups: the four above, for unchanged items, then again for changed ones.
+constexpr int kGridGroups = 8;
+
+bool SameBits(float x, float y) {
+    return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y);
+}
+
+bool SameBits(glm::vec2 x, glm::vec2 y) {
+    return SameBits(x.x, y.x) && SameBits(x.y, y.y);
+}
+
 bool IsFinite(const Bounds& bounds) {
     return std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.max.x) &&
            std::isfinite(bounds.max.y);
@@ -69,6 +81,18 @@ public:
 };
 
 PhysicsWorld* PhysicsWorld::current_ = nullptr;
+
+int PhysicsWorld::GridGroupOf(const GridItem& item) {
+    return GroupOf(item.trigger, item.quiet) + (item.changed ? 4 : 0);
+}
+
+// Bit for bit, so two equal snapshots pair exactly alike.
+bool PhysicsWorld::SameSnapshot(const Snapshot& x, const Snapshot& y) {
+    return x.sequence == y.sequence && x.epoch == y.epoch && x.owner == y.owner && x.layer == y.layer &&
+           x.trigger == y.trigger && x.quiet == y.quiet && x.shape.kind == y.shape.kind &&
+           SameBits(x.shape.center, y.shape.center) && SameBits(x.shape.half, y.shape.half) &&
+           SameBits(x.shape.radius, y.shape.radius);
+}
 
 PhysicsWorld& PhysicsWorld::Get() {
     if (current_) return *current_;
@@ -354,16 +378,22 @@ void PhysicsWorld::UpdateShape(Collider& collider) {
 // --- triggers ---
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
-    // Broad phase on a uniform grid over the live colliders, then for each collider in
-    // registration order its later partners in registration order, so the pairs come out in key
-    // order. The bounds tests are those of a sweep along x (the earlier by min x, then by
-    // registration, must reach past the later's min x), so the pairs are exactly those a sweep finds.
+    // Broad phase on a uniform grid over the live colliders. The bounds tests are those of a sweep
+    // along x (the earlier by min x, then by registration, must reach past the later's min x), so
+    // the pairs are exactly those a sweep finds. Pairing depends on nothing but the two colliders'
+    // snapshots, so a pair of two colliders unchanged since the last call is taken from that call's
+    // result, and only the changed ones are looked up in the grid; the pairs come out in key order.
     out.clear();
     items_.clear();
+    itemSequence_.clear();
+    nowItems_.clear();
+    changed_.clear();
     float minX = std::numeric_limits<float>::max();
     float minY = std::numeric_limits<float>::max();
     double sizeSum = 0.0;
     size_t triggers = 0;
+    size_t changedCount = 0;
+    size_t last = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
         if (!entry.live) continue;
@@ -377,10 +407,65 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         minY = std::min(minY, b.min.y);
         sizeSum += std::max(static_cast<double>(b.max.x) - b.min.x, static_cast<double>(b.max.y) - b.min.y);
         if (item.trigger) ++triggers;
+        const Snapshot now{entry.sequence, entry.epoch,   entry.owner, entry.shape,
+                           entry.layer,    entry.trigger, entry.quiet};
+        while (last < lastItems_.size() && lastItems_[last].sequence < entry.sequence)
+            ++last;
+        const bool same = last < lastItems_.size() && SameSnapshot(lastItems_[last], now);
+        item.changed = !same;
+        if (!same) ++changedCount;
+        changed_.push_back(same ? 0 : 1);
+        nowItems_.push_back(now);
+        itemSequence_.push_back(entry.sequence);
         items_.push_back(item);
     }
+    lastItems_.swap(nowItems_);
     const size_t count = items_.size();
-    if (count < 2 || triggers == 0) return;
+    if (count < 2 || triggers == 0) {
+        lastFound_.clear();
+        return;
+    }
+
+    // Unless few colliders changed, looking the changed ones up costs more than it saves: every
+    // collider is searched for its later partners, as if all had changed.
+    const bool searchAll = changedCount * 8 > count;
+    if (searchAll && changedCount < count) {
+        for (size_t k = 0; k < count; ++k) {
+            changed_[k] = 1;
+            items_[k].changed = true;
+        }
+        changedCount = count;
+    }
+
+    // The pairs of two unchanged colliders, as found last time.
+    const Entry* entries = entries_.data();
+    const GridItem* items = items_.data();
+    const uint8_t* changed = changed_.data();
+    if (changedCount < count) {
+        size_t cursor = 0;
+        for (const uint64_t key : lastFound_) {
+            const auto sequenceA = static_cast<uint32_t>(key >> 32);
+            const auto sequenceB = static_cast<uint32_t>(key);
+            while (cursor < count && itemSequence_[cursor] < sequenceA)
+                ++cursor;
+            if (cursor == count) break;
+            if (itemSequence_[cursor] != sequenceA || changed[cursor]) continue;
+            const auto found = std::lower_bound(itemSequence_.begin() + static_cast<std::ptrdiff_t>(cursor),
+                                                itemSequence_.end(), sequenceB);
+            if (found == itemSequence_.end() || *found != sequenceB) continue;
+            const auto other = static_cast<size_t>(found - itemSequence_.begin());
+            if (changed[other]) continue;
+            const Entry& ea = entries[items[cursor].index];
+            const Entry& eb = entries[items[other].index];
+            out.push_back(Pair{key, ea.collider, eb.collider, ea.epoch, eb.epoch});
+        }
+    }
+    if (changedCount == 0) {
+        lastFound_.resize(out.size());
+        for (size_t k = 0; k < out.size(); ++k)
+            lastFound_[k] = out[k].key;
+        return;
+    }
 
     // Cells about the size of a typical collider, hashed into about two buckets per collider, so
     // a collider far from the rest costs nothing. Cells sharing a bucket only add candidates.
@@ -400,7 +485,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
                                static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
         return static_cast<size_t>(mixed >> (64 - bucketBits));
     };
-    cellStarts_.assign(4 * buckets + 1, 0);
+    cellStarts_.assign(kGridGroups * buckets + 1, 0);
     for (auto& list : bigItems_)
         list.clear();
     for (size_t k = 0; k < count; ++k) {
@@ -412,11 +497,12 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         const int64_t covered =
             (int64_t{item.cellX1} - item.cellX0 + 1) * (int64_t{item.cellY1} - item.cellY0 + 1);
         item.big = covered > kMaxCellsPerItem;
+        const int group = GridGroupOf(item);
         if (item.big) {
-            bigItems_[GroupOf(item.trigger, item.quiet)].push_back(static_cast<int32_t>(k));
+            bigItems_[group].push_back(static_cast<int32_t>(k));
             continue;
         }
-        const size_t base = static_cast<size_t>(GroupOf(item.trigger, item.quiet)) * buckets;
+        const size_t base = static_cast<size_t>(group) * buckets;
         for (int32_t y = item.cellY0; y <= item.cellY1; ++y) {
             for (int32_t x = item.cellX0; x <= item.cellX1; ++x)
                 ++cellStarts_[base + bucketOf(x, y) + 1];
@@ -428,7 +514,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     for (size_t k = 0; k < count; ++k) {
         const GridItem& item = items_[k];
         if (item.big) continue;
-        const size_t base = static_cast<size_t>(GroupOf(item.trigger, item.quiet)) * buckets;
+        const size_t base = static_cast<size_t>(GridGroupOf(item)) * buckets;
         for (int32_t y = item.cellY0; y <= item.cellY1; ++y) {
             for (int32_t x = item.cellX0; x <= item.cellX1; ++x)
                 cellItems_[cellStarts_[base + bucketOf(x, y)]++] = static_cast<int32_t>(k);
@@ -440,62 +526,161 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     cellStarts_[0] = 0;
 
     seen_.assign(count, 0);
-    const GridItem* items = items_.data();
-    const Entry* entries = entries_.data();
     const uint32_t* starts = cellStarts_.data();
     const int32_t* bucketItems = cellItems_.data();
     uint32_t* seen = seen_.data();
-    for (size_t a = 0; a < count; ++a) {
-        const GridItem& first = items[a];
-        const Entry& ea = entries[first.index];
-        const Bounds firstBounds = first.bounds;
-        const Object* firstOwner = ea.owner;
-        const auto mark = static_cast<uint32_t>(a + 1);
-        partners_.clear();
-        auto consider = [&](int32_t b) {
-            const GridItem& other = items[b];
-            if (!SweepMeets(firstBounds, other.bounds)) return;
-            const Entry& eb = entries[other.index];
-            if (firstOwner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
-            partners_.push_back(b);
-        };
-        const auto self = static_cast<int32_t>(a);
-        const uint32_t groups = kPartnerGroups[GroupOf(first.trigger, first.quiet)];
-        if (first.big) {
-            for (size_t b = a + 1; b < count; ++b) {
-                if (groups & (1u << GroupOf(items[b].trigger, items[b].quiet))) consider(static_cast<int32_t>(b));
-            }
-        } else {
-            auto scan = [&](size_t base) {
-                for (int32_t y = first.cellY0; y <= first.cellY1; ++y) {
-                    for (int32_t x = first.cellX0; x <= first.cellX1; ++x) {
-                        const size_t c = base + bucketOf(x, y);
-                        // A bucket lists its items in order: only the later ones, from its end.
-                        const uint32_t begin = starts[c];
-                        for (uint32_t k = starts[c + 1]; k > begin;) {
-                            const int32_t b = bucketItems[--k];
-                            if (b <= self) break;
-                            if (seen[b] == mark) continue;
-                            seen[b] = mark;
-                            consider(b);
+    if (searchAll) {
+        // Each collider in registration order, its later partners in registration order, so the
+        // pairs come out in key order. All items are in the changed groups.
+        for (size_t a = 0; a < count; ++a) {
+            const GridItem& first = items[a];
+            const Entry& ea = entries[first.index];
+            const Bounds firstBounds = first.bounds;
+            const Object* firstOwner = ea.owner;
+            const auto mark = static_cast<uint32_t>(a + 1);
+            partners_.clear();
+            auto consider = [&](int32_t b) __attribute__((always_inline)) {
+                const GridItem& other = items[b];
+                if (!SweepMeets(firstBounds, other.bounds)) return;
+                const Entry& eb = entries[other.index];
+                if (firstOwner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
+                partners_.push_back(b);
+            };
+            const auto self = static_cast<int32_t>(a);
+            const uint32_t groups = kPartnerGroups[GroupOf(first.trigger, first.quiet)];
+            if (first.big) {
+                for (size_t b = a + 1; b < count; ++b) {
+                    if (groups & (1u << GroupOf(items[b].trigger, items[b].quiet)))
+                        consider(static_cast<int32_t>(b));
+                }
+            } else {
+                auto scan = [&](size_t base) __attribute__((always_inline)) {
+                    for (int32_t y = first.cellY0; y <= first.cellY1; ++y) {
+                        for (int32_t x = first.cellX0; x <= first.cellX1; ++x) {
+                            const size_t c = base + bucketOf(x, y);
+                            // A bucket lists its items in order: only the later ones, from its end.
+                            const uint32_t begin = starts[c];
+                            for (uint32_t k = starts[c + 1]; k > begin;) {
+                                const int32_t b = bucketItems[--k];
+                                if (b <= self) break;
+                                if (seen[b] == mark) continue;
+                                seen[b] = mark;
+                                consider(b);
+                            }
                         }
                     }
-                }
-            };
-            for (int group = 0; group < 4; ++group) {
-                if (!(groups & (1u << group))) continue;
-                scan(static_cast<size_t>(group) * buckets);
-                for (int32_t b : bigItems_[group]) {
-                    if (b > self) consider(b);
+                };
+                for (int group = 0; group < 4; ++group) {
+                    if (!(groups & (1u << group))) continue;
+                    scan(static_cast<size_t>(group + 4) * buckets);
+                    for (int32_t b : bigItems_[group + 4]) {
+                        if (b > self) consider(b);
+                    }
                 }
             }
+            if (partners_.size() > 1) std::sort(partners_.begin(), partners_.end());
+            for (int32_t b : partners_) {
+                const Entry& eb = entries[items[b].index];
+                out.push_back(
+                    Pair{PairKey(ea.sequence, eb.sequence), ea.collider, eb.collider, ea.epoch, eb.epoch});
+            }
         }
-        if (partners_.size() > 1) std::sort(partners_.begin(), partners_.end());
-        for (int32_t b : partners_) {
-            const Entry& eb = entries[items[b].index];
-            out.push_back(Pair{PairKey(ea.sequence, eb.sequence), ea.collider, eb.collider, ea.epoch, eb.epoch});
+        lastFound_.resize(out.size());
+        for (size_t k = 0; k < out.size(); ++k)
+            lastFound_[k] = out[k].key;
+        return;
+    }
+
+    // Each changed collider against the later changed ones and against every unchanged one, so
+    // each pair with a changed side is found once; pairs are tested earlier collider first.
+    const size_t kept = out.size();
+    found_.clear();
+    for (size_t a = 0; a < count; ++a) {
+        if (!changed[a]) continue;
+        const GridItem& self = items[a];
+        const auto mark = static_cast<uint32_t>(a + 1);
+        const auto at = static_cast<int32_t>(a);
+        auto consider = [&](int32_t b) {
+            const GridItem& first = items[std::min(at, b)];
+            const GridItem& later = items[std::max(at, b)];
+            if (!SweepMeets(first.bounds, later.bounds)) return;
+            const Entry& ea = entries[first.index];
+            const Entry& eb = entries[later.index];
+            if (ea.owner == eb.owner || !detail::Overlap(ea.shape, eb.shape)) return;
+            found_.push_back(Found{std::min(at, b), std::max(at, b)});
+        };
+        const uint32_t groups = kPartnerGroups[GroupOf(self.trigger, self.quiet)];
+        if (self.big) {
+            for (size_t b = 0; b < count; ++b) {
+                if (b == a || (changed[b] && b < a)) continue;
+                if (groups & (1u << GroupOf(items[b].trigger, items[b].quiet))) consider(static_cast<int32_t>(b));
+            }
+            continue;
+        }
+        // Changed items: only the later ones, from a bucket's end; unchanged ones: all of them.
+        auto scan = [&](size_t base, bool laterOnly) {
+            for (int32_t y = self.cellY0; y <= self.cellY1; ++y) {
+                for (int32_t x = self.cellX0; x <= self.cellX1; ++x) {
+                    const size_t c = base + bucketOf(x, y);
+                    const uint32_t begin = starts[c];
+                    for (uint32_t k = starts[c + 1]; k > begin;) {
+                        const int32_t b = bucketItems[--k];
+                        if (laterOnly && b <= at) break;
+                        if (seen[b] == mark) continue;
+                        seen[b] = mark;
+                        consider(b);
+                    }
+                }
+            }
+        };
+        for (int group = 0; group < 4; ++group) {
+            if (!(groups & (1u << group))) continue;
+            const int changedGroup = group + 4;
+            scan(static_cast<size_t>(changedGroup) * buckets, true);
+            for (int32_t b : bigItems_[changedGroup]) {
+                if (b > at) consider(b);
+            }
+            scan(static_cast<size_t>(group) * buckets, false);
+            for (int32_t b : bigItems_[group])
+                consider(b);
         }
     }
+    if (!found_.empty()) {
+        // Into key order: by the earlier item (counted out), then by the later one, merged with
+        // the pairs kept, which are in key order already.
+        firstStarts_.assign(count + 1, 0);
+        for (const Found& pair : found_)
+            ++firstStarts_[static_cast<size_t>(pair.first) + 1];
+        for (size_t k = 1; k <= count; ++k)
+            firstStarts_[k] += firstStarts_[k - 1];
+        std::copy(firstStarts_.begin(), firstStarts_.end() - 1, seen_.begin());
+        laterOf_.resize(found_.size());
+        for (const Found& pair : found_)
+            laterOf_[seen[pair.first]++] = pair.later;
+        merged_.clear();
+        merged_.reserve(kept + found_.size());
+        size_t keptAt = 0;
+        for (size_t a = 0; a < count; ++a) {
+            const auto begin = laterOf_.begin() + firstStarts_[a];
+            const auto end = laterOf_.begin() + firstStarts_[a + 1];
+            if (begin == end) continue;
+            if (end - begin > 1) std::sort(begin, end);
+            const Entry& ea = entries[items[a].index];
+            for (auto later = begin; later != end; ++later) {
+                const Entry& eb = entries[items[*later].index];
+                const uint64_t key = PairKey(ea.sequence, eb.sequence);
+                while (keptAt < kept && out[keptAt].key < key)
+                    merged_.push_back(out[keptAt++]);
+                merged_.push_back(Pair{key, ea.collider, eb.collider, ea.epoch, eb.epoch});
+            }
+        }
+        while (keptAt < kept)
+            merged_.push_back(out[keptAt++]);
+        out.swap(merged_);
+    }
+    lastFound_.resize(out.size());
+    for (size_t k = 0; k < out.size(); ++k)
+        lastFound_[k] = out[k].key;
 }
 
 void PhysicsWorld::UpdateTriggers() {

@@ -150,7 +150,23 @@ private:
         int32_t cellX0, cellX1, cellY0, cellY1;
         bool trigger;
         bool quiet;
-        bool big;  // covers too many cells: kept in a list of its own instead
+        bool big;      // covers too many cells: kept in a list of its own instead
+        bool changed;  // not as it was in the last broad phase
+    };
+    // What pairing a live collider depends on, kept from one broad phase to the next.
+    struct Snapshot {
+        uint32_t sequence;
+        uint32_t epoch;
+        const Object* owner;
+        detail::Shape shape;
+        int layer;
+        bool trigger;
+        bool quiet;
+    };
+    // A pair found by the broad phase: items_ indices, the earlier first.
+    struct Found {
+        int32_t first;
+        int32_t later;
     };
     struct Notice {
         Collider* a;
@@ -168,6 +184,8 @@ private:
     void Gather();
     void RefreshShapes();
     void FindPairs(std::vector<Pair>& out);
+    static int GridGroupOf(const GridItem& item);
+    static bool SameSnapshot(const Snapshot& x, const Snapshot& y);
     void UpdateTriggers();
     void FlushDestroyed();
     void EndPairsOf(Collider& collider, bool notify);
@@ -194,7 +212,16 @@ private:
     std::vector<int32_t> itemOfEntry_;   // entry index -> items_ index, -1 when not live
     std::vector<uint32_t> cellStarts_;   // the cells of each group in turn: offsets into cellItems_
     std::vector<int32_t> cellItems_;     // items_ indices, in entry order within a cell
-    std::vector<int32_t> bigItems_[4];   // items_ indices of big items per group, in entry order
+    std::vector<int32_t> bigItems_[8];   // items_ indices of big items per grid group, in entry order
+    std::vector<uint32_t> itemSequence_;  // per item: its collider's sequence
+    std::vector<uint8_t> changed_;        // per item: not as in the last broad phase
+    std::vector<Snapshot> lastItems_;     // the live colliders of the last broad phase, by sequence
+    std::vector<Snapshot> nowItems_;
+    std::vector<uint64_t> lastFound_;    // the keys of the pairs the last broad phase found
+    std::vector<Found> found_;           // pairs with a changed side, as found
+    std::vector<uint32_t> firstStarts_;  // per item: where its later partners start in laterOf_
+    std::vector<int32_t> laterOf_;
+    std::vector<Pair> merged_;
     std::vector<uint32_t> seen_;         // per item: the item whose partners were last gathered, plus one
     std::vector<int32_t> partners_;
     std::vector<Notice> notices_;

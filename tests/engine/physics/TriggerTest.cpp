@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -280,7 +281,9 @@ TEST_F(Triggers, OnlyPairsWithATriggerAndOfTwoObjectsCount) {
 }
 
 // A crowd of every size, with colliders far off and ones spanning the whole field, against the
-// rule itself: each pair of colliders of two objects, one of them a trigger, whose shapes overlap.
+// rule itself: each pair of taking-part colliders of two objects, one of them a trigger, whose
+// shapes overlap; round by round some of it moves, is resized, flips its trigger flag or is switched
+// off and on while the rest stays put.
 TEST_F(Triggers, ACrowdEntersAndExitsExactlyThePairsThatOverlapInKeyOrder) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -326,6 +329,7 @@ TEST_F(Triggers, ACrowdEntersAndExitsExactlyThePairsThatOverlapInKeyOrder) {
             for (size_t b = a + 1; b < colliders.size(); ++b) {
                 const Collider& ca = *colliders[a];
                 const Collider& cb = *colliders[b];
+                if (!ca.Participates() || !cb.Participates()) continue;
                 if (ca.Owner() == cb.Owner() || (!ca.IsTrigger() && !cb.IsTrigger())) continue;
                 if (detail::Overlap(ca.WorldShape(), cb.WorldShape())) pairs.emplace_back(a, b);
             }
@@ -334,14 +338,54 @@ TEST_F(Triggers, ACrowdEntersAndExitsExactlyThePairsThatOverlapInKeyOrder) {
     };
     auto lines = [&](const std::vector<std::pair<size_t, size_t>>& pairs, const char* what) {
         Journal out;
-        for (auto [a, b] : pairs) {
-            out.push_back(colliders[a]->Owner()->Name() + what + Label(*colliders[b]));
-            out.push_back(colliders[b]->Owner()->Name() + what + Label(*colliders[a]));
+        for (auto [a, b] : pairs) {  // a switched-off side hears nothing
+            if (colliders[a]->Participates())
+                out.push_back(colliders[a]->Owner()->Name() + what + Label(*colliders[b]));
+            if (colliders[b]->Participates())
+                out.push_back(colliders[b]->Owner()->Name() + what + Label(*colliders[a]));
         }
         return out;
     };
+    // What changes after each round: every kind of change a collider can go through, a few of the
+    // crowd at a time (so that most of it stays as it was) or half of it at once.
+    auto resize = [&](size_t from, size_t every, float factor) {
+        for (size_t i = from; i < colliders.size(); i += every) {
+            if (auto* box = dynamic_cast<BoxCollider*>(colliders[i])) box->SetSize(box->Size() * factor);
+            if (auto* circle = dynamic_cast<CircleCollider*>(colliders[i]))
+                circle->SetRadius(circle->Radius() * factor);
+        }
+    };
+    auto enable = [&](size_t from, size_t every, bool enabled) {
+        for (size_t i = from; i < colliders.size(); i += every)
+            colliders[i]->SetEnabled(enabled);
+    };
+    auto moveHalf = [&] {
+        for (size_t i = 0; i < objects.size(); i += 2)
+            Place(objects[i], at());
+    };
+    const std::vector<std::function<void()>> changes = {
+        moveHalf,
+        moveHalf,
+        [&] { resize(1, 13, 1.7f); },
+        [&] {
+            for (size_t i = 2; i < colliders.size(); i += 17)
+                colliders[i]->SetTrigger(!colliders[i]->IsTrigger());
+        },
+        [&] { enable(0, 19, false); },
+        [&] {
+            enable(0, 19, true);
+            for (size_t i = 1; i < objects.size(); i += 23)
+                objects[i]->SetActive(false);
+        },
+        [&] {
+            for (size_t i = 1; i < objects.size(); i += 23)
+                objects[i]->SetActive(true);
+            resize(3, 29, 0.5f);
+        },
+        [] {},
+    };
     std::vector<std::pair<size_t, size_t>> before;
-    for (int round = 0; round < 3; ++round) {
+    for (size_t round = 0; round <= changes.size(); ++round) {
         const std::vector<std::pair<size_t, size_t>> now = overlapping();
         std::vector<std::pair<size_t, size_t>> ended;
         std::vector<std::pair<size_t, size_t>> started;
@@ -354,8 +398,7 @@ TEST_F(Triggers, ACrowdEntersAndExitsExactlyThePairsThatOverlapInKeyOrder) {
         EXPECT_EQ(Step(), expected) << "round " << round;
         EXPECT_EQ(PhysicsWorld::Get().TriggerPairCount(), now.size());
         before = now;
-        for (size_t i = 0; i < objects.size(); i += 2)
-            Place(objects[i], at());
+        if (round < changes.size()) changes[round]();
     }
 }
 
