@@ -20,6 +20,7 @@
 #include "data/tables/Rules.h"
 #include "data/tables/TableMan.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -143,8 +144,11 @@ TEST_F(LuckyBoxTest, TheCountdownsEndClosesTheGameWithTheRestUnopened) {
     popup->slots[1]->btn->Press();
     harness.StepSeconds(2.1);
     EXPECT_NE(popup->closeTimer->GetState(), UI::UICloseTimer::State::None) << "the close after its delay";
+    // Closing destroys the popup's instance at the end of its frame: watch it through a reference.
+    const engine::Ref<Pop_LuckyBox> watched(popup);
+    EXPECT_FALSE(popup->isClosed);
     harness.StepSeconds(8.6);
-    EXPECT_TRUE(popup->isClosed);
+    EXPECT_TRUE(watched.Get() == nullptr || watched->isClosed) << "the countdown's end closes it";
 }
 
 TEST_F(LuckyBoxTest, WithoutAKeyTheOfferAndTheCloseComeAtOnce) {
