@@ -11,6 +11,7 @@
 
 #include "app/run/GameSetup.h"
 #include "data/check/DataCheck.h"
+#include "lobby/LobbyState.h"
 
 #ifndef DEEPVAULT_VERSION
 #define DEEPVAULT_VERSION "0.0.0"
@@ -35,6 +36,8 @@ constexpr const char* kUsage =
     "                  the developer flag Config on in GlobalData/GlobalData.json. A screen id\n"
     "                  (such as Pop_LuckyBox or Pop_OpenReward) instead opens that screen with a\n"
     "                  sample parameter over the lobby when the boot ends\n"
+    "  --lobby [TAB]   end the boot in the lobby on the tab TAB (research, cards, world, pvp or\n"
+    "                  shop; default world), even when the tutorial scene is due, for this run only\n"
     "  --check-data [folder]\n"
     "                  check the design data of a data folder laid out like assets/ (default: the\n"
     "                  assets the game loads); prints one line per fault, exits 1 when there is one\n"
@@ -101,6 +104,15 @@ int main(int argc, char** argv) {
             auto text = value(arg);
             if (!text || text->empty() || (*text)[0] == '-') return UsageError("--show needs a scene or screen name");
             options.devScene = std::string(*text);
+        } else if (arg == "--lobby") {
+            options.lobbyTab = LobbyState::world;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                const std::string_view tab = argv[++i];
+                options.lobbyTab = engine::TryParseEnum<LobbyState>(tab);
+                if (!options.lobbyTab)
+                    return UsageError("--lobby: no tab is named " + std::string(tab) +
+                                      " (the tabs: research, cards, world, pvp, shop)");
+            }
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--screenshot") {
@@ -114,6 +126,8 @@ int main(int argc, char** argv) {
 
     if (!options.devScene.empty() && !options.stage.empty())
         return UsageError("--show and --stage cannot be used together");
+    if (options.lobbyTab && !options.stage.empty())
+        return UsageError("--lobby and --stage cannot be used together");
     if (checkData) return Tables::Check::DataCheck::RunCommand(*checkData, std::cout);
 
     GameSetup setup(std::move(options));

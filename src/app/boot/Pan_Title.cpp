@@ -106,6 +106,7 @@ GameScene Pan_Title::ChooseScene() {
     RunPlan& plan = RunPlan::Current();
     if (plan.PlaysStage()) return ChoosePlannedStage(plan);
     if (plan.ShowsScreen()) return GameScene::Lobby;  // the screen opens over the lobby
+    if (plan.OpensLobby()) return GameScene::Lobby;   // even when the tutorial scene is due
     std::string tutorialStage;
     try {
         tutorialStage = Tables::Tutorial::GetTutorialSceneStage();

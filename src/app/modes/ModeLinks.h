@@ -6,6 +6,7 @@
 
 #include "battle/world/StageMode.h"
 #include "data/tables/Stage.h"
+#include "lobby/LobbyState.h"
 
 namespace engine {
 class Camera;
@@ -32,6 +33,12 @@ public:
     // LobbyMan.Init(lobbyScreen): binds the lobby manager to the opened lobby screen.
     virtual bool LobbyManInit(UIObject* lobbyScreen) {
         (void)lobbyScreen;
+        return false;
+    }
+    // LobbyMan.GoToTabForceChange(state): shows a lobby tab with no unlock or lesson check; false
+    // while no lobby manager is bound.
+    virtual bool LobbyGoToTabForceChange(LobbyState state) {
+        (void)state;
         return false;
     }
     // Adds the game mode of a PVP scene (PvpInvasion, PvpDefense) to the scene's mode object.

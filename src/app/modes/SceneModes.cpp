@@ -68,8 +68,12 @@ void Lobby::Play() {
     if (lobbyScreen == nullptr) L("the lobby screen could not be opened");
     if (!ModeLinks::In().LobbyManInit(lobbyScreen))
         L("the lobby manager is not built yet: the lobby screen opens without LobbyMan.Init");
-    // The boot has ended: a screen asked for on the command line opens now.
+    // The boot has ended: a tab or a screen asked for on the command line opens now.
     RunPlan& plan = RunPlan::Current();
+    if (plan.OpensLobby() && *plan.lobbyTab != LobbyState::world &&
+        !ModeLinks::In().LobbyGoToTabForceChange(*plan.lobbyTab))
+        L("the lobby manager is not built yet: the lobby stays on its first tab, not {0}",
+          engine::ToString(*plan.lobbyTab));
     if (plan.ShowsScreen()) {
         const std::optional<UIID> screen = engine::TryParseEnum<UIID>(plan.screen);
         if (!screen || ScreenSamples::Open(*screen) == nullptr) plan.Fail("the screen " + plan.screen + " did not open");

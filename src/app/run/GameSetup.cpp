@@ -149,6 +149,7 @@ bool GameSetup::Build() {
     plan.stageId = options_.stage;
     plan.autoplay = options_.autoplay;
     plan.devScene = options_.devScene;
+    plan.lobbyTab = options_.lobbyTab;
     if (plan.ShowsDevScene() && !devtest::DevTestScenes::Has(plan.devScene)) {
         // Not a developer scene: a screen id opens that screen when the boot ends.
         if (!engine::TryParseEnum<UIID>(plan.devScene)) {
@@ -244,6 +245,7 @@ std::string GameSetup::ReportLine(int64_t frames) const {
     const RunPlan& plan = RunPlan::Current();
     if (plan.ShowsDevScene()) report["show"] = plan.devScene;
     if (plan.ShowsScreen()) report["show"] = plan.screen;
+    if (plan.OpensLobby()) report["lobby"] = engine::ToString(*plan.lobbyTab);
     if (plan.PlaysStage()) {
         const BattleReport& battle = BattleReport::Current();
         report["stage"] = plan.stageId;

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "lobby/LobbyState.h"
+
 namespace engine {
 class AudioSystem;
 class HttpCurl;
@@ -35,6 +37,7 @@ public:
         std::string stage;                      // played as soon as the boot ends; empty: the usual start
         bool autoplay = false;                  // the developer auto-player plays that stage
         std::string devScene;                   // a developer test scene to show; empty: none
+        std::optional<LobbyState> lobbyTab;     // the boot ends in the lobby on this tab; nullopt: as usual
         std::string version;                    // the application version the device reports; empty: unset
         // The executable's own process set-up: signal handlers, the log file in the data folder, HTTP,
         // the link opener, platform.json and the platform services, and the start-up report of the
