@@ -89,18 +89,25 @@ void UnitCacher::_RemoveUnitWithKind(Unit* unit) {
     }
 }
 
-bool UnitCacher::IsTreasrureOnGroundFloor() const {
-    return std::any_of(treasures.begin(), treasures.end(), [](const engine::Ref<Treasure>& entry) {
+namespace {
+
+// Some treasure of the list lies loose (no carrier) on a floor the test accepts.
+template <typename FloorTest>
+bool AnyLooseTreasure(const std::vector<engine::Ref<Treasure>>& treasures, FloorTest onFloor) {
+    return std::any_of(treasures.begin(), treasures.end(), [&onFloor](const engine::Ref<Treasure>& entry) {
         const Treasure* treasure = entry.Get();
-        return treasure != nullptr && !treasure->HasOwner() && treasure->floor == 0;
+        return treasure != nullptr && !treasure->HasOwner() && onFloor(treasure->floor);
     });
 }
 
+}  // namespace
+
+bool UnitCacher::IsTreasrureOnGroundFloor() const {
+    return AnyLooseTreasure(treasures, [](int32_t floor) { return floor == 0; });
+}
+
 bool UnitCacher::IsLooseTreasureBelow(int32_t floor) const {
-    return std::any_of(treasures.begin(), treasures.end(), [floor](const engine::Ref<Treasure>& entry) {
-        const Treasure* treasure = entry.Get();
-        return treasure != nullptr && !treasure->HasOwner() && treasure->floor > floor;
-    });
+    return AnyLooseTreasure(treasures, [floor](int32_t at) { return at > floor; });
 }
 
 int32_t UnitCacher::GetLeftAliveUnit(Unit::Kind kind) {

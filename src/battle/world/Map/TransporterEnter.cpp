@@ -11,22 +11,28 @@
 #include "battle/world/Monster.h"
 #include "battle/world/StageBase.h"
 #include "battle/world/StageMan.h"
+#include "battle/world/UnitCacher.h"
 #include "battle/world/Status.h"
 #include "engine/physics/Collider.h"
 #include "foundation/GTools.h"
 
 namespace {
 
-bool TreasureOnGroundFloor() {
+// The running stage's unit lists, or null outside a stage.
+const UnitCacher* StageUnits() {
     StageMan* stageMan = StageMan::In();
     const StageBase* stage = stageMan != nullptr ? stageMan->stage.Get() : nullptr;
-    return stage != nullptr && stage->cUnit.IsTreasrureOnGroundFloor();
+    return stage != nullptr ? &stage->cUnit : nullptr;
+}
+
+bool TreasureOnGroundFloor() {
+    const UnitCacher* units = StageUnits();
+    return units != nullptr && units->IsTreasrureOnGroundFloor();
 }
 
 bool LooseTreasureBelow(int32_t floor) {
-    StageMan* stageMan = StageMan::In();
-    const StageBase* stage = stageMan != nullptr ? stageMan->stage.Get() : nullptr;
-    return stage != nullptr && stage->cUnit.IsLooseTreasureBelow(floor);
+    const UnitCacher* units = StageUnits();
+    return units != nullptr && units->IsLooseTreasureBelow(floor);
 }
 
 }  // namespace
